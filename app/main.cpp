@@ -1,0 +1,13 @@
+#include "platform/widgets/Application.h"
+
+#include <QMainWindow>
+
+int main(int argc, char** argv)
+{
+    platform::Application application(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Tamblorin"));
+    window.resize(620, 650);
+    window.show();
+    return application.exec();
+}
