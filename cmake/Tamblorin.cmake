@@ -18,3 +18,27 @@ function(tamblorin_add_bench name)
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${B_LIBS})
 endfunction()
+
+# tamblorin_add_test_folder(<prefix> LIBS <targets...>)
+# Every tst_<name>.cpp of the calling folder becomes the test <prefix>_<name>.
+function(tamblorin_add_test_folder prefix)
+  cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  file(GLOB helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp
+                                      ${CMAKE_CURRENT_SOURCE_DIR}/support/*.h)
+  foreach(source ${sources})
+    get_filename_component(stem ${source} NAME_WE)
+    string(REGEX REPLACE "^tst_" "" name ${stem})
+    tamblorin_add_test(${prefix}_${name} SOURCES ${source} ${helpers} LIBS ${F_LIBS})
+    target_include_directories(${prefix}_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  endforeach()
+endfunction()
+
+# tamblorin_add_library(<name> <Qt libs and targets...>)
+# A static library of every source in the calling folder (no subfolders).
+function(tamblorin_add_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()

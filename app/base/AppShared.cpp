@@ -1,0 +1,7 @@
+#include "AppShared.h"
+
+AppShared& App()
+{
+    static AppShared state;
+    return state;
+}
