@@ -106,7 +106,8 @@ void BevelButton::paintEvent(QPaintEvent*)
     const int textHeight = text().isEmpty() ? 0 : fontMetrics().height();
     if (!shown_.isNull()) {
         const QRect iconArea = r.adjusted(0, 0, 0, -textHeight);
-        const QPoint at = iconArea.center() - QPoint(shown_.width() - 1, shown_.height() - 1) / 2;
+        const QPoint at(iconArea.left() + (iconArea.width() - shown_.width()) / 2,
+                        iconArea.top() + (iconArea.height() - shown_.height()) / 2);
         painter.setOpacity(enabled ? 1.0 : kDisabledOpacity);
         painter.drawImage(at + sink, shown_);
         painter.setOpacity(1.0);

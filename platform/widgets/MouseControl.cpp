@@ -96,13 +96,20 @@ void MouseControl::mouseReleaseEvent(QMouseEvent* event)
     contextual_ = false;
 }
 
+// Enter and exit alternate, whatever the window system repeats.
 void MouseControl::enterEvent(QEnterEvent*)
 {
+    if (inside_)
+        return;
+    inside_ = true;
     deliverMouseEnter();
 }
 
 void MouseControl::leaveEvent(QEvent*)
 {
+    if (!inside_)
+        return;
+    inside_ = false;
     deliverMouseExit();
 }
 

@@ -50,6 +50,7 @@ private:
     Qt::MouseButton pressButton_ = Qt::NoButton;
     bool pressTaken_ = false;
     bool contextual_ = false;
+    bool inside_ = false;
     MouseCursor cursor_ = MouseCursor::Arrow;
 };
 
