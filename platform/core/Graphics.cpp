@@ -45,6 +45,7 @@ void Graphics::drawLine(int x1, int y1, int x2, int y2)
         if (e2 >= dy) { err += dy; x += sx; }
         if (e2 <= dx) { err += dx; y += sy; }
     }
+    changed();
 }
 
 void Graphics::drawRect(int x, int y, int w, int h)
@@ -56,12 +57,14 @@ void Graphics::drawRect(int x, int y, int w, int h)
     fillClipped(x, y + h - ph, w, ph);
     fillClipped(x, y, pw, h);
     fillClipped(x + w - pw, y, pw, h);
+    changed();
 }
 
 void Graphics::fillRect(int x, int y, int w, int h)
 {
     if (w > 0 && h > 0)
         fillClipped(x, y, w, h);
+    changed();
 }
 
 void Graphics::preparePainter(QPainter& painter) const
@@ -82,12 +85,14 @@ void Graphics::drawOval(int x, int y, int w, int h)
     const int pen = qMax(penWidth_, penHeight_);
     if (pen <= 1) {
         painter.drawEllipse(QRect(x, y, w - 1, h - 1));
+        changed();
         return;
     }
     QPen thick(QColor::fromRgb(foreColor_), pen);
     painter.setPen(thick);
     const double inset = pen / 2.0;
     painter.drawEllipse(QRectF(x + inset, y + inset, w - pen, h - pen));
+    changed();
 }
 
 void Graphics::fillOval(int x, int y, int w, int h)
@@ -99,6 +104,7 @@ void Graphics::fillOval(int x, int y, int w, int h)
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgb(foreColor_));
     painter.drawEllipse(QRect(x, y, w, h));
+    changed();
 }
 
 void Graphics::drawRoundRect(int x, int y, int w, int h, int arcWidth, int arcHeight)
@@ -108,6 +114,7 @@ void Graphics::drawRoundRect(int x, int y, int w, int h, int arcWidth, int arcHe
     QPainter painter(target_);
     preparePainter(painter);
     painter.drawRoundedRect(QRectF(x, y, w - 1, h - 1), arcWidth / 2.0, arcHeight / 2.0);
+    changed();
 }
 
 void Graphics::fillRoundRect(int x, int y, int w, int h, int arcWidth, int arcHeight)
@@ -119,6 +126,7 @@ void Graphics::fillRoundRect(int x, int y, int w, int h, int arcWidth, int arcHe
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgb(foreColor_));
     painter.drawRoundedRect(QRectF(x, y, w, h), arcWidth / 2.0, arcHeight / 2.0);
+    changed();
 }
 
 void Graphics::drawPicture(const Picture& picture, int x, int y)
@@ -130,6 +138,7 @@ void Graphics::drawPicture(const Picture& picture, int x, int y)
         painter.drawImage(x, y, picture.composite());
     else
         painter.drawImage(x, y, picture.image());
+    changed();
 }
 
 void Graphics::drawPicture(const Picture& picture, int dx, int dy, int dw, int dh,
@@ -141,6 +150,7 @@ void Graphics::drawPicture(const Picture& picture, int dx, int dy, int dw, int d
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QImage& source = picture.hasMask() ? picture.composite() : picture.image();
     painter.drawImage(QRect(dx, dy, dw, dh), source, QRect(sx, sy, sw, sh));
+    changed();
 }
 
 QFont Graphics::font() const
@@ -157,6 +167,7 @@ void Graphics::drawString(const QString& text, int x, int y)
     QPainter painter(target_);
     preparePainter(painter);
     painter.drawText(QPointF(x, y), text);
+    changed();
 }
 
 double Graphics::stringWidth(const QString& text) const
@@ -185,6 +196,7 @@ void Graphics::setPixel(int x, int y, QRgb color)
 {
     if (target_->rect().contains(x, y))
         reinterpret_cast<QRgb*>(target_->scanLine(y))[x] = color | 0xFF000000u;
+    changed();
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 
 class QPainter;
 
@@ -67,9 +68,14 @@ public:
     // A painter set up with this context's state (no antialiasing, fore colour, font).
     void preparePainter(QPainter& painter) const;
 
+    // Called after every drawing: a context over a shown surface (a canvas) uses it
+    // to have the widget repainted, since drawing there shows at once.
+    void setChangedHook(std::function<void()> hook) { changed_ = std::move(hook); }
+
 private:
     void fillClipped(int x, int y, int w, int h);
     QFont font() const;
+    void changed() const { if (changed_) changed_(); }
 
     QImage* target_;
     QRgb foreColor_ = 0xFF000000u;
@@ -79,6 +85,7 @@ private:
     double textSize_ = 0;
     bool bold_ = false;
     bool italic_ = false;
+    std::function<void()> changed_;
 };
 
 } // namespace platform
