@@ -38,7 +38,12 @@ endfunction()
 # A static library of every source in the calling folder (no subfolders).
 function(tamblorin_add_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(${name} STATIC ${sources})
+  # With Ninja, moc reruns only when a header it already knows changes. A
+  # generated header that lists the folder's files makes a new file such a change.
+  list(JOIN sources "\n// " listing)
+  set(listing_header ${CMAKE_CURRENT_BINARY_DIR}/${name}_files.h)
+  file(CONFIGURE OUTPUT ${listing_header} CONTENT "// ${listing}\n")
+  add_library(${name} STATIC ${sources} ${listing_header})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
