@@ -43,6 +43,8 @@ bool WriteSnapshot(const platform::Picture& picture, const QString& path)
 // canvas's size. The files have no extension: the format is not guessed.
 PictureRef ReadSnapshot(const QString& path)
 {
+    if (!QFileInfo(path).isFile())
+        return nullptr;
     QImageReader reader(path, kSnapshotFormat);
     reader.setAutoDetectImageFormat(false);
     const QImage image = reader.read();
