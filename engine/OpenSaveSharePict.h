@@ -9,6 +9,7 @@
 #include <QString>
 
 class MainWindowServices;
+class PicList;
 
 // The one editing state of the program and the engine's routines on it. The
 // main window and the engine read and write the fields directly by name.
@@ -26,6 +27,7 @@ extern PictureRef CroppedOriginal;
 extern PictureRef CroppedOriginalMask;
 extern PictureRef ThePict;             // the opened picture at full resolution
 extern PictureRef TheMask;
+extern std::shared_ptr<PicList> ListDimage; // the pictures read from the opened file
 
 // Tool.
 extern int ModeEraser;                 // 0 erase mask, 1 erase picture, 2 paint
