@@ -15,13 +15,13 @@
 class DialogsTest : public QObject {
     Q_OBJECT
 
-    // Rows of the label's picture holding text.
-    static int inkedRows(QWidget* label)
+    // Rows of the label's picture holding text, from row `from` on.
+    static int inkedRows(QWidget* label, int from = 0)
     {
         const QImage picture = label->grab().toImage();
         const QColor background = label->palette().color(QPalette::Window);
         int rows = 0;
-        for (int y = 0; y < picture.height(); ++y)
+        for (int y = from; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 if (picture.pixelColor(x, y) != background) {
                     ++rows;
@@ -180,8 +180,10 @@ private slots:
         WrapLabel* label = dialog.STQuesion();
         label->setText(QStringLiteral("short"));
         const int oneLine = inkedRows(label);
+        QCOMPARE(inkedRows(label, 22), 0);
         label->setText(QString(80, u'W'));  // one word far wider than the label
-        QVERIFY(inkedRows(label) > oneLine + 4);
+        QVERIFY(inkedRows(label) > oneLine);
+        QVERIFY(inkedRows(label, 22) > 0);  // it went on to a second line
         QCOMPARE(label->size(), QSize(334, 44));
     }
 };
