@@ -83,6 +83,25 @@ bool ChoosePrefsLangageRow(int row)
     return false;
 }
 
+namespace {
+PrefsLangagePopupFiller& popupFiller()
+{
+    static PrefsLangagePopupFiller filler;
+    return filler;
+}
+} // namespace
+
+void SetPrefsLangagePopupFiller(PrefsLangagePopupFiller filler)
+{
+    popupFiller() = std::move(filler);
+}
+
+void SetPrefsLangage()
+{
+    if (popupFiller())
+        popupFiller()(PrefsLangageRows(), PrefsLangageRow(Automatic, RiravBasic::Langage));
+}
+
 bool InstallQtTranslations(QCoreApplication& app)
 {
     static QPointer<QTranslator> installed;  // owned by the application

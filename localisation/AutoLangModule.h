@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QCoreApplication;
 
@@ -37,12 +38,18 @@ int PrefsLangageRow(bool automatic, int langage);
 // Val(kAutoLangage()), rows 1..3 clear Automatic and set Langage = row - 1;
 // any other row changes nothing. Returns whether something was set. The
 // caller then runs RiravBasic::SetLangage.
-//
-// The Preferences dialog's SetPrefsLangage fills its pop-up PPLangage with
-// its signals blocked (QSignalBlocker): clear, PrefsLangageRows(), then
-// PrefsLangageRow(Automatic, Langage), so that filling from code never counts
-// as the user's choice.
 bool ChoosePrefsLangageRow(int row);
+
+// The Preferences dialog registers at start-up how it fills its pop-up
+// PPLangage: reach the dialog through its accessor, then, with the pop-up's
+// signals blocked (QSignalBlocker) so that filling from code never counts as
+// the user's choice, remove every row, add rows, select row selected (none
+// for -1).
+using PrefsLangagePopupFiller = std::function<void(const QStringList& rows, int selected)>;
+void SetPrefsLangagePopupFiller(PrefsLangagePopupFiller filler);
+// Fills the pop-up with PrefsLangageRows() and selects
+// PrefsLangageRow(Automatic, Langage); nothing without a filler.
+void SetPrefsLangage();
 
 // Loads Qt's own translation (qtbase) for the system locale once, so that the
 // file, colour and page-setup dialogs speak the system's language. Returns

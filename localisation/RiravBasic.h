@@ -69,7 +69,7 @@ enum class LanguageRoutine { Sparkle, Recent, Mask, Indicators };
 void SetLanguageRoutine(LanguageRoutine which, std::function<void()> routine);
 
 // The shell's windows put the texts above onto their controls from routines
-// they register here; each routine reaches its window through the window's
+// they register here at start-up, before the first SetLangage; each routine reaches its window through the window's
 // accessor (creating it hidden, so the first run of SetLangage creates the
 // About and Preferences dialogs) and copies the texts. SetLangage calls them:
 //   AboutDlgContact  in the common first steps, for every Langage:

@@ -26,7 +26,9 @@ extern QString StrModeErasePicture, StrModeEraseMask, StrModePainting; // tool-k
 // The editor's windows, in the order in which SetLangageMask reaches them.
 enum class EditorWindow { MW, AskForGenericName, WVignette, WMirror, WChooseColor };
 
-// The framework property of a control (or of the window) that a text goes to.
+// The framework property of a control (or of the window) that a text goes to;
+// on Qt: Title setWindowTitle, Text a label's setText, Caption a button's or
+// check box's setText, HelpTag setToolTip (a slider's tip is its container's).
 enum class TextProperty { Title, Text, Caption, HelpTag };
 
 struct WindowText {
@@ -56,11 +58,18 @@ QList<WindowText> WindowTexts(EditorWindow window);
 // One of them; "" when the window has no such text.
 QString WindowTextOf(EditorWindow window, QStringView control, TextProperty property);
 
-// Each editor window registers, when it is built (or at start-up), the routine
-// that reaches it through its accessor (creating it hidden the first time)
-// and copies WindowTexts(window) onto its controls. SetLangageMask calls the
-// registered routines after it has set the texts, in the order of
-// EditorWindow; an unregistered window is skipped.
+// Each editor window's folder offers a registration function that the
+// application calls at start-up, before the first SetLangage; it registers the
+// routine that reaches the window through its accessor (creating it hidden on
+// the first run, which is how the first run creates the dialogs) and copies
+// WindowTexts(window) onto the controls of those names, e.g.
+//   RiravMask::SetWindowLanguageRoutine(RiravMask::EditorWindow::WMirror, [] {
+//       auto& dialog = WMirror();  // the accessor
+//       for (const RiravMask::WindowText& t : RiravMask::WindowTexts(EditorWindow::WMirror))
+//           dialog.applyText(t);   // control by name, property as above
+//   });
+// SetLangageMask calls the registered routines after it has set the texts,
+// in the order of EditorWindow; an unregistered window is skipped.
 void SetWindowLanguageRoutine(EditorWindow window, std::function<void()> routine);
 
 // Applies RiravBasic::Langage to the texts above and calls the windows'

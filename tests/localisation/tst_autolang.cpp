@@ -48,6 +48,7 @@ private slots:
     void popupRow_data();
     void popupRow();
     void popupChoice();
+    void popupFilling();
 };
 
 void AutoLangTest::startUpFollowsTheSystem_data()
@@ -175,6 +176,27 @@ void AutoLangTest::popupChoice()
     QVERIFY(!AutoLangModule::ChoosePrefsLangageRow(4));
     QCOMPARE(RiravBasic::Langage, 1);
     QVERIFY(AutoLangModule::Automatic);
+}
+
+void AutoLangTest::popupFilling()
+{
+    AutoLangModule::SetPrefsLangage();  // no dialog registered yet: nothing to fill
+    QStringList filledRows;
+    int filledSelection = -2;
+    AutoLangModule::SetPrefsLangagePopupFiller([&](const QStringList& rows, int selected) {
+        filledRows = rows;
+        filledSelection = selected;
+    });
+    RiravBasic::Langage = 2;
+    RiravBasic::SetLangage();
+    AutoLangModule::Automatic = false;
+    AutoLangModule::SetPrefsLangage();
+    QCOMPARE(filledRows, (QStringList{"Automatik", "Englisch", "Französisch", "Deutsch"}));
+    QCOMPARE(filledSelection, 3);
+    AutoLangModule::Automatic = true;
+    AutoLangModule::SetPrefsLangage();
+    QCOMPARE(filledSelection, 0);
+    AutoLangModule::SetPrefsLangagePopupFiller({});
 }
 
 int main(int argc, char** argv)
