@@ -86,11 +86,18 @@ QByteArray Pdf(int pages)
 
 QByteArray PdfWithoutPages()
 {
-    return QByteArrayLiteral(
-        "%PDF-1.4\n"
-        "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-        "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\n"
-        "trailer << /Root 1 0 R >>\n%%EOF\n");
+    QByteArray pdf("%PDF-1.4\n");
+    const QByteArray objects[] = {
+        "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n",
+        "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n",
+    };
+    QByteArray xref("xref\n0 3\n0000000000 65535 f \n");
+    for (const QByteArray& object : objects) {
+        xref += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += object;
+    }
+    const QByteArray start = QByteArray::number(pdf.size());
+    return pdf + xref + "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + start + "\n%%EOF\n";
 }
 
 QByteArray Icns()
