@@ -1,0 +1,102 @@
+#include "AutoLangModule.h"
+
+#include "RiravBasic.h"
+#include "localisation/LanguageTable.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+namespace AutoLangModule {
+
+int AutoLangage = 0;
+bool Automatic = false;
+
+QString kAutoLangage(const QStringList& uiLanguages)
+{
+    if (uiLanguages.isEmpty())
+        return QStringLiteral("0");
+    switch (QLocale(uiLanguages.first()).language()) {
+    case QLocale::French:
+        return QStringLiteral("1");
+    case QLocale::German:
+        return QStringLiteral("2");
+    default:
+        return QStringLiteral("0");
+    }
+}
+
+QString kAutoLangage()
+{
+    return kAutoLangage(QLocale::system().uiLanguages());
+}
+
+int Val(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype end = 0;
+    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
+        ++end;
+    const qsizetype digitsStart = end;
+    // At most 9 digits, so the value always fits a 32-bit integer.
+    while (end < text.size() && end - digitsStart < 9 && text[end].isDigit())
+        ++end;
+    if (end == digitsStart)
+        return 0;
+    return text.first(end).toInt();
+}
+
+int GetAutomaticLangage()
+{
+    AutoLangage = Val(kAutoLangage());
+    Automatic = true;
+    return AutoLangage;
+}
+
+QStringList PrefsLangageRows()
+{
+    return {RiravBasic::AutomaticLangage, RiravBasic::EnglishLangage, RiravBasic::FrenchLangage,
+            RiravBasic::GermanLangage};
+}
+
+int PrefsLangageRow(bool automatic, int langage)
+{
+    if (automatic)
+        return 0;
+    return localisation::IsKnownLanguage(langage) ? langage + 1 : -1;
+}
+
+bool ChoosePrefsLangageRow(int row)
+{
+    if (row == 0) {
+        Automatic = true;
+        RiravBasic::Langage = Val(kAutoLangage());
+        return true;
+    }
+    if (row >= 1 && row <= localisation::kLanguageCount) {
+        Automatic = false;
+        RiravBasic::Langage = row - 1;
+        return true;
+    }
+    return false;
+}
+
+bool InstallQtTranslations(QCoreApplication& app)
+{
+    static QPointer<QTranslator> installed;  // owned by the application
+    if (installed)
+        return true;
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    app.installTranslator(translator);
+    installed = translator;
+    return true;
+}
+
+} // namespace AutoLangModule
