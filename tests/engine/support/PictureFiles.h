@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Small picture files written by the tests themselves, so that no binary
+// fixture is kept in the repository.
+namespace picturefiles {
+
+// A 24 x 16 picture of distinct colours; with alpha, its left column is fully
+// transparent, its top row half transparent, the rest opaque.
+QImage Sample(bool withAlpha);
+
+// Encoded files. Qt writes JPEG, PNG, BMP and little-endian TIFF; Magick++
+// writes GIF, PSD, PICT and JPEG 2000. Magick++ is never asked for TIFF: its
+// TIFF module takes over libtiff's error handlers for the whole process.
+QByteArray Encode(const QImage& image, const char* qtFormat, int quality = -1);
+QByteArray EncodeWithMagick(const QImage& image, const char* coder);
+// An uncompressed big-endian TIFF, with an alpha channel when the image has one.
+QByteArray BigEndianTiff(const QImage& image);
+// A JPEG whose APP0 (JFIF) segment is removed, as cameras write them.
+QByteArray JpegWithoutJfif(const QImage& image);
+// A PDF of the given number of pages of 612 x 792 points, page n filled with
+// a grey of 40 * n on its top-left quarter.
+QByteArray Pdf(int pages);
+// A PDF document without any page.
+QByteArray PdfWithoutPages();
+// An icon file with 16 x 16 and 32 x 32 images.
+QByteArray Icns();
+// A valid PNG header announcing width x height, followed by a small body.
+QByteArray PngHeader(quint32 width, quint32 height);
+
+// The CRC of PNG chunks.
+quint32 Crc32(const QByteArray& data);
+
+// Writes bytes into a file; the path is returned.
+QString Write(const QString& folder, const QString& name, const QByteArray& bytes);
+
+} // namespace picturefiles
