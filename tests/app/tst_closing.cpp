@@ -1,6 +1,7 @@
 #include "app/base/AppShared.h"
 #include "app/shell/AppObject.h"
 #include "localisation/RiravBasic.h"
+#include "support/ConfigFolder.h"
 #include "support/FakeMainWindow.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/ModalDriver.h"
@@ -16,6 +17,8 @@
 // the picture, files handed over from outside and from the recent list.
 class ClosingTest : public QObject {
     Q_OBJECT
+
+    ConfigFolder config_;
 
     std::unique_ptr<AppObject> app_;
     FakeMainWindow* window_ = nullptr;
@@ -39,7 +42,7 @@ class ClosingTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        
         QVERIFY(pictures_.isValid());
         app_ = std::make_unique<AppObject>([this](QMenuBar* bar) {
             window_ = new FakeMainWindow;

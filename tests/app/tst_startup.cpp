@@ -4,6 +4,7 @@
 #include "app/shell/HiddenWindows.h"
 #include "app/shell/MainMenuBar.h"
 #include "localisation/AutoLangModule.h"
+#include "support/ConfigFolder.h"
 #include "support/FakeMainWindow.h"
 #include "support/FakeMessageBoxes.h"
 
@@ -20,6 +21,8 @@
 class StartupTest : public QObject {
     Q_OBJECT
 
+    ConfigFolder config_;
+
     QString prefsFolder() const
     {
         return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
@@ -27,8 +30,6 @@ class StartupTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     void init() { QDir(prefsFolder()).removeRecursively(); }
 
     void titleOfTheApplication()
