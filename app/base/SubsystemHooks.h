@@ -32,6 +32,13 @@ struct QuickHelpHooks {
 // The update check: its start-up routine, the menu command and its two lines
 // of the preferences file. Without hooks the lines are written and read as
 // "CheckAtStart" and "true"/"false" after CheckAtStart.
+// The recent files, for the layers below them: the engine's open command adds
+// each picture it opens, the main window's recent-files button shows the window.
+struct RecentsHooks {
+    std::function<void(const QString& absolutePath)> AddRecent;
+    std::function<void()> ShowWRecents;
+};
+
 struct UpdateHooks {
     bool CheckAtStart = false;
     std::function<void()> InitSparkle;
