@@ -204,7 +204,8 @@ private slots:
         QCOMPARE(FichierMenu()->text(), file);
         QCOMPARE(AideApropos()->text(), about);
         QCOMPARE(FindMenuItem(u"FileQuit")->text(), QStringLiteral("Quitter"));
-        QCOMPARE(UntitledSeparator()->text(), QStringLiteral("-"));
+        QVERIFY(UntitledSeparator()->isSeparator());
+        QVERIFY(UntitledSeparator()->text().isEmpty());
     }
 
     void cleanupTestCase() { app_.reset(); }
