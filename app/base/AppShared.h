@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/base/RecentList.h"
 #include "app/base/SubsystemHooks.h"
 
 #include <QString>
@@ -47,9 +46,6 @@ struct AppShared {
     QString AppFullName;               // product name, two blanks, long version
     int MenuBarHeight = 0;             // 20 once started
 
-    // The recent files kept in the preferences file.
-    RecentList Recents;
-
     // Methods of the application object.
     std::function<bool()> ICanClose;          // true when the current work may be dropped
     std::function<bool()> WritePreferences;   // false after a file-error message
@@ -69,6 +65,7 @@ struct AppShared {
     EngineHooks Engine;
     QuickHelpHooks QuickHelp;
     UpdateHooks Update;
+    RecentsHooks Recents;
 };
 
 // The one application state of the process.

@@ -29,6 +29,16 @@ struct QuickHelpHooks {
     std::function<void()> LaunchIntroTour;
 };
 
+// The recent files, for the layers below them: the engine's open command adds
+// each picture it opens, the main window's recent-files button shows the window.
+struct RecentsHooks {
+    // Makes the picture the newest entry; the caller writes the preferences.
+    std::function<void(const QString& absolutePath)> AddRecent;
+    // Centres the recent-files window over the main window and shows it
+    // modally; the button's handler stops the quick-help tour first.
+    std::function<void()> ShowWRecents;
+};
+
 // The update check: its start-up routine, the menu command and its two lines
 // of the preferences file. Without hooks the lines are written and read as
 // "CheckAtStart" and "true"/"false" after CheckAtStart.

@@ -13,8 +13,11 @@
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/NilObjectException.h"
 #include "platform/core/Truncate.h"
 #include "platform/widgets/Application.h"
+#include "recents/OpenRecentModule_200.h"
+#include "recents/WRecents.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -29,15 +32,6 @@ void call(const std::function<void()>& routine)
 {
     if (routine)
         routine();
-}
-
-// A recent file as its menu slot shows it: its folder and its name.
-QString recentDisplayName(const QString& path)
-{
-    const QStringList fields = path.split(u'/', Qt::SkipEmptyParts);
-    const QString name = fields.size() < 2 ? path : fields.sliced(fields.size() - 2).join(u'/');
-    QString caption = name;
-    return caption.replace(u'&', QStringLiteral("&&"));  // no access key from a file name
 }
 
 QString warningTitle()
@@ -59,11 +53,13 @@ AppObject::AppObject(MainWindowFactory factory)
     app.WritePreferences = [this] { return WritePreferences(); };
     app.DoClose = [this] { return DoClose(); };
     app.ReadThisFile = [this](const QString& path) { ReadThisFile(path); };
-    app.Recents.Changed = [this] { UpdateRecentsMenu(); };
-    app.Recents.UnCheckRecentsMenus = [] {
-        for (int k = 0; k < RecentList::MaxEntries; ++k)
-            RecentSlot(k)->setChecked(false);
-    };
+    OpenRecentModule_200::Install({[](QStringView name) { return FindMenuItem(name); },
+                                   [this] {
+                                       return platform::Deref(mainWindow_.get(), "no main window")
+                                           .ContentGeometry();
+                                   }});
+    app.Recents.AddRecent = [](const QString& path) { OpenRecentModule_200::AddRecent(path); };
+    app.Recents.ShowWRecents = [] { ShowRecentsWindow(); };
 
     platform::Application::SetUnhandledExceptionHandler(
         [this](std::exception_ptr error) { Event_UnhandledException(error); });
@@ -79,8 +75,8 @@ AppObject::~AppObject()
     app.WritePreferences = nullptr;
     app.DoClose = nullptr;
     app.ReadThisFile = nullptr;
-    app.Recents.Changed = nullptr;
-    app.Recents.UnCheckRecentsMenus = nullptr;
+    app.Recents = {};
+    OpenRecentModule_200::Uninstall();
     platform::Application::SetUnhandledExceptionHandler(nullptr);
     RiravBasic::SetShellWindowRoutine(RiravBasic::ShellWindowRoutine::MenuBar, nullptr);
 }
@@ -90,7 +86,7 @@ void AppObject::AddMenuHandlers()
     AppShared& app = App();
     const auto recentSlot = [this](int slot) {
         return [this, slot] {
-            DoMenuRecents(slot);
+            OpenRecentModule_200::DoMenuRecents(slot);
             return true;
         };
     };
@@ -106,10 +102,10 @@ void AppObject::AddMenuHandlers()
     handlers_.insert(QStringLiteral("AideHelp"), notHandled(app.DoHelp));
     // The tools palette is never shown.
     handlers_.insert(QStringLiteral("MenuShowHideTools"), [] { return false; });
-    for (int slot = 0; slot < RecentList::MaxEntries; ++slot)
+    for (int slot = 0; slot < OpenRecentModule_200::MaxRecents; ++slot)
         handlers_.insert(QStringLiteral("SubMenu%1").arg(slot), recentSlot(slot));
     handlers_.insert(QStringLiteral("MenuSuppress"), [this] {
-        App().Recents.InitRecents();
+        OpenRecentModule_200::InitRecents();
         WritePreferences();
         return true;
     });
@@ -154,7 +150,7 @@ void AppObject::Event_Open()
     if (!mainWindow_)
         mainWindow_.reset(factory_(&MainMenuBar::Instance()));
     mainWindow_->Show();
-    app.Recents.InitRecents();
+    OpenRecentModule_200::InitRecents();
 
     app.PaperScaling = false;
     call(app.PreparePrefsDlg);
@@ -329,7 +325,7 @@ void AppObject::ReadThisFile(const QString& path)
             OpenFromOutside(file.absoluteFilePath());
         return;
     }
-    App().Recents.DeleteRecent(file.absoluteFilePath());
+    OpenRecentModule_200::DeleteRecent(file.absoluteFilePath());
     WritePreferences();
     platform::MsgBox(RiravBasic::StrFileNotFound + QStringLiteral(" (") + file.fileName()
                      + QStringLiteral(")."));
@@ -344,7 +340,7 @@ void AppObject::OpenFromOutside(const QString& absolutePath)
         return;
     if (app.Engine.ShowAndCrop)
         app.Engine.ShowAndCrop(absolutePath);
-    app.Recents.AddRecent(absolutePath);
+    OpenRecentModule_200::AddRecent(absolutePath);
     WritePreferences();
     if (mainWindow_)
         mainWindow_->SetFocus();
@@ -362,35 +358,6 @@ bool AppObject::WritePreferences()
         return Preferences::Write(app, app.MWTop, app.MWLeft);
     const QRect content = mainWindow_->ContentGeometry();
     return Preferences::Write(app, content.top(), content.left());
-}
-
-void AppObject::UpdateRecentsMenu()
-{
-    const QStringList& paths = App().Recents.FilePathName;
-    const int count = static_cast<int>(paths.size());
-    for (int k = 0; k < RecentList::MaxEntries; ++k) {
-        QAction* slot = RecentSlot(k);
-        slot->setCheckable(true);
-        slot->setChecked(false);
-        slot->setVisible(k < count);
-        if (k < count) {
-            slot->setText(recentDisplayName(paths.at(count - 1 - k)));
-            slot->setData(count - 1 - k);
-        }
-    }
-    MenuSuppress()->setVisible(count > 0);
-    UntitledSeparator()->setVisible(count > 0);
-    MenuOpenRecent()->setVisible(count > 0);
-    if (count > 0)
-        SubMenu0()->setChecked(true);
-}
-
-void AppObject::DoMenuRecents(int slot)
-{
-    const QStringList& paths = App().Recents.FilePathName;
-    const int index = RecentSlot(slot)->data().toInt();
-    if (index >= 0 && index < paths.size())
-        ReadThisFile(QString(paths.at(index)));
 }
 
 bool AppObject::eventFilter(QObject* watched, QEvent* event)

@@ -61,8 +61,6 @@ private:
     // Asks the unsaved-changes question; true when the work may be dropped.
     bool MayDropTheWork();
     void OpenFromOutside(const QString& absolutePath);
-    void UpdateRecentsMenu();
-    void DoMenuRecents(int slot);
 
     MainWindowFactory factory_;
     std::unique_ptr<MainWindowPort> mainWindow_;

@@ -7,6 +7,7 @@
 #include "localisation/RiravBasic.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/YieldPoint.h"
+#include "recents/OpenRecentModule_200.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +80,7 @@ bool ReadLines(AppShared& app, PrefsLineReader& reader, int toolsPaletteWidth)
     app.MWTop = std::max(100, Val(reader.ReadLine()));
     app.MWLeft = std::max(toolsPaletteWidth, Val(reader.ReadLine()));
 
-    app.Recents.InitRecents();
+    OpenRecentModule_200::InitRecents();
     reader.ReadLine();
     const int count = Val(reader.ReadLine());
     // Checked before any path is taken, so that a count too large never turns
@@ -88,12 +89,11 @@ bool ReadLines(AppShared& app, PrefsLineReader& reader, int toolsPaletteWidth)
     if (count > 0 && count > reader.LinesLeft() - LinesAfterPaths)
         return false;
     for (int i = 0; i < count; ++i) {
-        app.Recents.AddRecent(reader.ReadLine());
+        OpenRecentModule_200::AddRecent(reader.ReadLine());
         platform::YieldPoint();
     }
-    app.Recents.IndexDefaultRecent = Val(reader.ReadLine());
-    if (app.Recents.UnCheckRecentsMenus)
-        app.Recents.UnCheckRecentsMenus();
+    OpenRecentModule_200::IndexDefaultRecent = Val(reader.ReadLine());
+    OpenRecentModule_200::UnCheckRecentsMenus();
 
     ReadCheckStartLines(app, reader);
     if (version > 2) {
@@ -169,13 +169,6 @@ bool Write(AppShared& app, int mainWindowTop, int mainWindowLeft)
     const QString path = app.PrefFile;
     app.PreferencesFileInUse = true;
 
-    // A path with a line end would break the file's line structure: it is left
-    // out, and the count says how many paths follow.
-    QStringList paths;
-    for (const QString& recent : app.Recents.FilePathName)
-        if (!recent.contains(u'\n') && !recent.contains(u'\r'))
-            paths << recent;
-
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         QTextStream out(&file);
@@ -185,12 +178,13 @@ bool Write(AppShared& app, int mainWindowTop, int mainWindowLeft)
             << "Langage\n" << RiravBasic::Langage << '\n'
             << "Orientation\n" << app.Orientation << '\n'
             << "Old MW position\n" << mainWindowTop << '\n' << mainWindowLeft << '\n'
-            << "NbrRecents\n" << paths.size() << '\n';
-        for (const QString& recent : paths) {
+            << "NbrRecents\n" << OpenRecentModule_200::NbrRecents << '\n';
+        // The list takes no path with a line break, so each stays one line.
+        for (const QString& recent : OpenRecentModule_200::FilePathName) {
             out << recent << '\n';
             platform::YieldPoint();
         }
-        out << app.Recents.IndexDefaultRecent << '\n';
+        out << OpenRecentModule_200::IndexDefaultRecent << '\n';
         WriteCheckStartLines(app, out);
         out << (AutoLangModule::Automatic ? "1" : "0") << '\n';
         out.flush();

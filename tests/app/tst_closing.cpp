@@ -1,6 +1,7 @@
 #include "app/base/AppShared.h"
 #include "app/shell/AppObject.h"
 #include "localisation/RiravBasic.h"
+#include "recents/OpenRecentModule_200.h"
 #include "support/ConfigFolder.h"
 #include "support/FakeMainWindow.h"
 #include "support/FakeMessageBoxes.h"
@@ -75,7 +76,7 @@ private slots:
         };
         app.SomeThingHasChanged = false;
         app.QuitDone = false;
-        app.Recents.InitRecents();
+        OpenRecentModule_200::InitRecents();
     }
 
     void quitWithoutChangesAsksNothing()
@@ -220,7 +221,7 @@ private slots:
         app_->Event_OpenDocument(picture(QStringLiteral("photo.pbm")));
         QCOMPARE(inits_, 1);
         QCOMPARE(opened_, QStringList{picture(QStringLiteral("photo.pbm"))});
-        QCOMPARE(App().Recents.FilePathName, QStringList{picture(QStringLiteral("photo.pbm"))});
+        QCOMPARE(OpenRecentModule_200::FilePathName, QStringList{picture(QStringLiteral("photo.pbm"))});
         QVERIFY(window_->focused > 0);
         QFile prefs(App().PrefFile);
         QVERIFY(prefs.open(QIODevice::ReadOnly));
@@ -252,10 +253,10 @@ private slots:
     void missingRecentFileIsDroppedAndReported()
     {
         const QString gone = picture(QStringLiteral("photo.png"));
-        App().Recents.AddRecent(gone);
+        OpenRecentModule_200::AddRecent(gone);
         FakeMessageBoxes boxes;
         app_->ReadThisFile(gone);
-        QCOMPARE(App().Recents.NbrRecents(), 0);
+        QCOMPARE(OpenRecentModule_200::NbrRecents, 0);
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].text, QStringLiteral("File not found (photo.png)."));
         QCOMPARE(boxes.shown[0].flags, 0);
@@ -269,7 +270,7 @@ private slots:
         makePicture(QStringLiteral("cat.pbm"));
         app_->ReadThisFile(picture(QStringLiteral("Cat.pbm")));
         app_->ReadThisFile(picture(QStringLiteral("cat.pbm")));
-        QCOMPARE(App().Recents.NbrRecents(), 2);
+        QCOMPARE(OpenRecentModule_200::NbrRecents, 2);
     }
 
     void unhandledExceptionShowsTheMessageAndGoesOn()

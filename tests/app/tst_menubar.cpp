@@ -3,6 +3,7 @@
 #include "app/shell/MainMenuBar.h"
 #include "localisation/RiravBasic.h"
 #include "platform/core/NilObjectException.h"
+#include "recents/OpenRecentModule_200.h"
 #include "support/ConfigFolder.h"
 #include "support/FakeMainWindow.h"
 
@@ -109,8 +110,8 @@ private slots:
 
     void recentSlotsFollowTheList()
     {
-        App().Recents.AddRecent(QStringLiteral("/pictures/old/a.png"));
-        App().Recents.AddRecent(QStringLiteral("/pictures/new/R&D.png"));
+        OpenRecentModule_200::AddRecent(QStringLiteral("/pictures/old/a.png"));
+        OpenRecentModule_200::AddRecent(QStringLiteral("/pictures/new/R&D.png"));
         QVERIFY(MenuOpenRecent()->isVisible());
         QVERIFY(MenuSuppress()->isVisible());
         QCOMPARE(SubMenu0()->text(), QStringLiteral("new/R&&D.png"));
@@ -122,7 +123,7 @@ private slots:
 
         // Clearing the list hides the submenu again and rewrites the file.
         QVERIFY(app_->RunMenuHandler(QStringLiteral("MenuSuppress")));
-        QCOMPARE(App().Recents.NbrRecents(), 0);
+        QCOMPARE(OpenRecentModule_200::NbrRecents, 0);
         QVERIFY(!MenuOpenRecent()->isVisible());
     }
 

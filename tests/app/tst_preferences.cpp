@@ -1,7 +1,9 @@
 #include "app/base/AppShared.h"
+#include "app/shell/MainMenuBar.h"
 #include "app/shell/Preferences.h"
 #include "localisation/AutoLangModule.h"
 #include "localisation/RiravBasic.h"
+#include "recents/OpenRecentModule_200.h"
 #include "support/FakeMessageBoxes.h"
 
 #include <QDir>
@@ -50,7 +52,7 @@ class PreferencesTest : public QObject {
         app_.PrefFile = path();
         app_.PreferencesFileInUse = false;
         app_.Update.CheckAtStart = false;
-        app_.Recents.InitRecents();
+        OpenRecentModule_200::InitRecents();
         RiravBasic::Langage = 0;
         AutoLangModule::Automatic = true;
     }
@@ -74,6 +76,9 @@ class PreferencesTest : public QObject {
 private slots:
     void initTestCase()
     {
+        // The recent-files list rewrites its submenu at every change.
+        MainMenuBar::Instance();
+        OpenRecentModule_200::Install({[](QStringView name) { return FindMenuItem(name); }, {}});
         QVERIFY(folder_.isValid());
         RiravBasic::Langage = 0;
         RiravBasic::SetLangage();
@@ -105,8 +110,8 @@ private slots:
         AutoLangModule::Automatic = false;
         app_.Update.CheckAtStart = true;
         for (const char* recent : {"/pics/b.png", "/pics/Cat.png", "/pics/cat.png"})
-            app_.Recents.AddRecent(QString::fromUtf8(recent));
-        app_.Recents.IndexDefaultRecent = 2;
+            OpenRecentModule_200::AddRecent(QString::fromUtf8(recent));
+        OpenRecentModule_200::IndexDefaultRecent = 2;
         QVERIFY(Preferences::Write(app_, 240, 200));
         QCOMPARE(fileLines().at(3), QStringLiteral(".50000"));
 
@@ -121,9 +126,9 @@ private slots:
         QCOMPARE(RiravBasic::Langage, 2);
         QVERIFY(!AutoLangModule::Automatic);
         QVERIFY(app_.Update.CheckAtStart);
-        QCOMPARE(app_.Recents.FilePathName,
+        QCOMPARE(OpenRecentModule_200::FilePathName,
                  QStringList({"/pics/b.png", "/pics/Cat.png", "/pics/cat.png"}));
-        QCOMPARE(app_.Recents.IndexDefaultRecent, 2);
+        QCOMPARE(OpenRecentModule_200::IndexDefaultRecent, 2);
         QCOMPARE(app_.MWTop, 240);
         QCOMPARE(app_.MWLeft, 200);
     }
@@ -170,7 +175,7 @@ private slots:
         FakeMessageBoxes boxes;
         Preferences::Read(app_, 85);
         QVERIFY(boxes.shown.isEmpty());
-        QCOMPARE(app_.Recents.NbrRecents(), 0);
+        QCOMPARE(OpenRecentModule_200::NbrRecents, 0);
         if (kept >= 2)
             QVERIFY(!AutoLangModule::Automatic);  // the missing flag reads as 0
         else
@@ -189,7 +194,7 @@ private slots:
         QCOMPARE(boxes.shown[0].title, QStringLiteral("Warning !"));
         QCOMPARE(boxes.shown[0].flags, platform::MsgFlag::Caution);
         // No line after the paths became a recent file, and the file was rewritten.
-        QCOMPARE(app_.Recents.NbrRecents(), 0);
+        QCOMPARE(OpenRecentModule_200::NbrRecents, 0);
         QCOMPARE(fileLines().at(14), QStringLiteral("0"));
         QCOMPARE(fileLines().size(), 19);
         QVERIFY(!app_.PreferencesFileInUse);
@@ -204,7 +209,7 @@ private slots:
         FakeMessageBoxes boxes;
         Preferences::Read(app_, 85);
         QVERIFY(boxes.shown.isEmpty());
-        QCOMPARE(app_.Recents.FilePathName, paths.mid(5));
+        QCOMPARE(OpenRecentModule_200::FilePathName, paths.mid(5));
         QVERIFY(app_.Update.CheckAtStart);
         QVERIFY(Preferences::Write(app_, 300, 400));
         QCOMPARE(fileLines().at(14), QStringLiteral("15"));
@@ -215,15 +220,15 @@ private slots:
     {
         writeFile(fileWithRecents("3", {"/a.png", "/b.png", "/a.png"}));
         Preferences::Read(app_, 85);
-        QCOMPARE(app_.Recents.FilePathName, QStringList({"/b.png", "/a.png"}));
+        QCOMPARE(OpenRecentModule_200::FilePathName, QStringList({"/b.png", "/a.png"}));
     }
 
     void pathsWithLineEndsAreNeverWritten()
     {
-        app_.Recents.AddRecent(QStringLiteral("/ok.png"));
-        app_.Recents.AddRecent(QStringLiteral("/bad\nname.png"));
-        app_.Recents.AddRecent(QStringLiteral("/bad\rname.png"));
-        app_.Recents.AddRecent(QStringLiteral("/also ok.png"));
+        OpenRecentModule_200::AddRecent(QStringLiteral("/ok.png"));
+        OpenRecentModule_200::AddRecent(QStringLiteral("/bad\nname.png"));
+        OpenRecentModule_200::AddRecent(QStringLiteral("/bad\rname.png"));
+        OpenRecentModule_200::AddRecent(QStringLiteral("/also ok.png"));
         QVERIFY(Preferences::Write(app_, 300, 400));
         const QStringList lines = fileLines();
         QCOMPARE(lines.at(14), QStringLiteral("2"));
