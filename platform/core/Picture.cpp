@@ -17,6 +17,21 @@ QImage ToPictureFormat(const QImage& image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+QImage MaskFromAlpha(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QImage mask(argb.width(), argb.height(), QImage::Format_RGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        QRgb* dst = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const int m = 255 - qAlpha(src[x]);
+            dst[x] = qRgb(m, m, m);
+        }
+    }
+    return mask;
+}
+
 Picture::Picture(int width, int height)
     : image_(width, height, QImage::Format_RGB32)
 {
@@ -36,19 +51,8 @@ PictureRef Picture::Create(int width, int height)
 PictureRef Picture::FromImage(const QImage& image)
 {
     auto picture = std::make_shared<Picture>(image);
-    if (image.hasAlphaChannel()) {
-        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-        QImage mask(argb.width(), argb.height(), QImage::Format_RGB32);
-        for (int y = 0; y < argb.height(); ++y) {
-            const QRgb* src = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-            QRgb* dst = reinterpret_cast<QRgb*>(mask.scanLine(y));
-            for (int x = 0; x < argb.width(); ++x) {
-                const int m = 255 - qAlpha(src[x]);
-                dst[x] = qRgb(m, m, m);
-            }
-        }
-        picture->setMask(mask);
-    }
+    if (image.hasAlphaChannel())
+        picture->setMask(MaskFromAlpha(image));
     return picture;
 }
 

@@ -54,4 +54,7 @@ private:
 // Converts an image to the picture format (RGB32) without changing its colours.
 QImage ToPictureFormat(const QImage& image);
 
+// The mask of an image with alpha: 255 - alpha as grey, in the picture format.
+QImage MaskFromAlpha(const QImage& image);
+
 } // namespace platform

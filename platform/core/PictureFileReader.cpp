@@ -26,22 +26,6 @@ bool carriesMask(PictureFileFormat format)
         || format == PictureFileFormat::Gif;
 }
 
-// The mask of an image with alpha: 255 - alpha as grey.
-PictureRef maskFromAlpha(const QImage& image)
-{
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    QImage mask(argb.width(), argb.height(), QImage::Format_RGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const QRgb* src = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        QRgb* dst = reinterpret_cast<QRgb*>(mask.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            const int m = 255 - qAlpha(src[x]);
-            dst[x] = qRgb(m, m, m);
-        }
-    }
-    return std::make_shared<Picture>(mask);
-}
-
 } // namespace
 
 bool PictureSizeAllowed(qint64 width, qint64 height)
@@ -74,7 +58,7 @@ std::optional<DecodedPicture> ReadPictureFile(const QString& path, PictureFileFo
 
     DecodedPicture decoded;
     if (carriesMask(format) && image.hasAlphaChannel())
-        decoded.mask = maskFromAlpha(image);
+        decoded.mask = std::make_shared<Picture>(MaskFromAlpha(image));
     decoded.pict = std::make_shared<Picture>(image);
     return decoded;
 }
