@@ -6,31 +6,13 @@
 namespace platform {
 
 OvalSwatch::OvalSwatch(QWidget* parent)
-    : MouseHooks<OvalSwatch>(parent)
+    : Swatch<OvalSwatch>(parent)
 {
-}
-
-void OvalSwatch::setFillColor(QRgb color)
-{
-    fill_ = color | 0xFF000000u;
-    update();
 }
 
 void OvalSwatch::setBorderColor(QRgb color)
 {
     border_ = color | 0xFF000000u;
-    update();
-}
-
-void OvalSwatch::setBorderWidth(int width)
-{
-    borderWidth_ = qMax(0, width);
-    update();
-}
-
-void OvalSwatch::setPicture(const PictureRef& picture)
-{
-    picture_ = picture;
     update();
 }
 
@@ -49,7 +31,7 @@ void OvalSwatch::paintEvent(QPaintEvent*)
         return;
     painter.setBrush(QColor::fromRgb(fill_));
     painter.drawEllipse(inner);
-    if (picture_ && !picture_->isNull()) {
+    if (hasPicture()) {
         QPainterPath clip;
         clip.addEllipse(inner);
         painter.setClipPath(clip);

@@ -5,14 +5,8 @@
 namespace platform {
 
 RectangleSwatch::RectangleSwatch(QWidget* parent)
-    : MouseHooks<RectangleSwatch>(parent)
+    : Swatch<RectangleSwatch>(parent)
 {
-}
-
-void RectangleSwatch::setFillColor(QRgb color)
-{
-    fill_ = color | 0xFF000000u;
-    update();
 }
 
 void RectangleSwatch::setTopLeftColor(QRgb color)
@@ -27,24 +21,12 @@ void RectangleSwatch::setBottomRightColor(QRgb color)
     update();
 }
 
-void RectangleSwatch::setBorderWidth(int width)
-{
-    borderWidth_ = qMax(0, width);
-    update();
-}
-
-void RectangleSwatch::setPicture(const PictureRef& picture)
-{
-    picture_ = picture;
-    update();
-}
-
 void RectangleSwatch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const int w = width(), h = height();
     painter.fillRect(rect(), QColor::fromRgb(fill_));
-    if (picture_ && !picture_->isNull())
+    if (hasPicture())
         painter.drawImage(0, 0, picture_->composite());
     // Top and left bands first; the bottom and right ones own the two far corners.
     const int b = qMin(borderWidth_, qMin(w, h) / 2 + 1);
