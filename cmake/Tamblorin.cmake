@@ -7,6 +7,9 @@ function(tamblorin_add_test name)
   # Tests that need the built interface pictures find them here.
   target_compile_definitions(${name} PRIVATE
     TAMBLORIN_TEST_RESOURCES="${TAMBLORIN_RESOURCES_DIR}")
+  if(TARGET interface_pictures)
+    add_dependencies(${name} interface_pictures)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)

@@ -13,3 +13,10 @@ struct GeneratedPicture {
 
 // The slider pieces: the track ends and middles, the pointers, plain and "On".
 QList<GeneratedPicture> SliderPieces();
+
+// The buttons of the main window and of the effect dialogs.
+QList<GeneratedPicture> ButtonIcons();
+// The tool selectors, the shape tools, the vignette shapes and the picker cursor.
+QList<GeneratedPicture> ToolIcons();
+// The checkerboards, the application icon and the splash backdrop.
+QList<GeneratedPicture> Backgrounds();
