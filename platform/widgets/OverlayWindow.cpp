@@ -1,0 +1,72 @@
+#include "OverlayWindow.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QVector>
+
+namespace platform {
+
+OverlayWindow::OverlayWindow(QWidget* parentWindow, int left, int top, int width, int height)
+    : QWidget(parentWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(left, top, qMax(1, width), qMax(1, height));
+}
+
+void OverlayWindow::setPict(const QImage& picture)
+{
+    pict_ = picture;
+    update();
+}
+
+void OverlayWindow::setMask(const QImage& mask)
+{
+    QWidget::setMask(MaskShape(mask));
+}
+
+void OverlayWindow::UpdateShow()
+{
+    show();
+    raise();
+    update();
+}
+
+void OverlayWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, pict_);
+}
+
+void OverlayWindow::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    Event_MouseDown(at.x(), at.y());
+    event->accept();
+}
+
+QRegion MaskShape(const QImage& mask)
+{
+    const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
+    QVector<QRect> runs;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        int x = 0;
+        while (x < grey.width()) {
+            while (x < grey.width() && line[x] >= 128)
+                ++x;
+            const int start = x;
+            while (x < grey.width() && line[x] < 128)
+                ++x;
+            if (x > start)
+                runs.append(QRect(start, y, x - start, 1));
+        }
+    }
+    QRegion shape;
+    shape.setRects(runs.constData(), int(runs.size()));
+    return shape;
+}
+
+} // namespace platform
