@@ -55,6 +55,15 @@ struct AppShared {
     std::function<bool()> WritePreferences;   // false after a file-error message
     std::function<bool()> DoClose;            // true when the user cancelled
     std::function<void(const QString&)> ReadThisFile;  // a recent file's absolute path
+    // Methods that the shell's dialogs, help and page setup fill in.
+    std::function<void()> DoPrefs;
+    std::function<void()> DoHelp;
+    std::function<void()> ShowAboutDlg;
+    std::function<void()> PrinterSetUp;
+    std::function<void()> DefaultPrinter;
+    std::function<void()> GetNetworkInterface;
+    // Creates the Preferences dialog hidden and lays it out for PaperScaling.
+    std::function<void()> PreparePrefsDlg;
 
     // Routines of the other subsystems that the shell calls.
     EngineHooks Engine;

@@ -3,6 +3,7 @@
 #include "localisation/RiravBasic.h"
 #include "platform/core/MessageBox.h"
 
+#include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
 

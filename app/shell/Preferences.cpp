@@ -8,6 +8,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/YieldPoint.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>

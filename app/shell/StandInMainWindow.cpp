@@ -3,6 +3,7 @@
 #include "app/shell/ScreenArea.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 
 StandInMainWindow::StandInMainWindow(QMenuBar* bar)
