@@ -16,7 +16,12 @@ public:
     explicit ProgressBarAdaptor(QWidget* parent = nullptr);
 
     void setVisible(bool visible) override;
-    bool isVisible() const override { return QProgressBar::isVisible(); }
+    // The bar's own visibility, as the engine set it, even while its window is
+    // not on screen yet (QWidget::isVisible would say false there).
+    bool isVisible() const override
+    {
+        return parentWidget() ? isVisibleTo(parentWidget()) : QProgressBar::isVisible();
+    }
     void setMaximum(int maximum) override;
     int maximum() const override { return maximum_; }
     void setValue(int value) override;
