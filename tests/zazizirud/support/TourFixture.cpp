@@ -1,0 +1,51 @@
+#include "support/TourFixture.h"
+
+#include <QTest>
+
+TourFixture::TourFixture()
+    : window(std::make_unique<QWidget>())
+{
+    window->setFixedSize(620, 650);
+    window->move(40, 30);
+    host = new TIndicatorsOverLay(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    platform::SetTickSource([this] { return ticks; });
+    IndicatorModule::SetBubbleHost(host);
+    IndicatorModule::HelpIndicatorList.reset();
+    IndicatorModule::ListIndicatorThread.reset();
+}
+
+TourFixture::~TourFixture()
+{
+    IndicatorModule::StopIndicator();
+    IndicatorModule::ListIndicatorThread.reset();
+    IndicatorModule::SetBubbleHost(nullptr);
+    platform::SetTickSource({});
+}
+
+void TourFixture::advance(int step)
+{
+    ticks += step;
+    QTest::qWait(60);
+}
+
+void TourFixture::buildTour(const QString& prefix, int steps, int seconds)
+{
+    IndicatorModule::SetIndicatorsParameters(window.get());
+    IndicatorModule::HelpIndicatorList = std::make_shared<THelpIndicatorLIst>();
+    for (int i = 0; i < steps; ++i)
+        IndicatorModule::SetUpZazizIrud(prefix + QString::number(i), seconds);
+    IndicatorModule::PrepareForRun(host);
+}
+
+void TourFixture::launch()
+{
+    IndicatorModule::HelpIndicatorList->Launch();
+    QTest::qWait(60);
+}
+
+bool TourFixture::bubbleShown() const
+{
+    return host->overlay() && host->overlay()->isVisible();
+}
