@@ -1,5 +1,6 @@
 #include "app/base/AppShared.h"
 #include "app/shell/AppObject.h"
+#include "engine/OpenSaveSharePict.h"
 #include "localisation/AutoLangModule.h"
 #include "mainwindow/MW.h"
 #include "platform/widgets/Application.h"
@@ -7,6 +8,7 @@
 #include "platform/widgets/MessageBoxDialog.h"
 #include "zazizirud/tour/IndicatorModule.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -19,6 +21,12 @@ int main(int argc, char** argv)
     platform::InstallFileIconProviderSource();
     IndicatorModule::RegisterLanguageRoutine();
     App().QuickHelp.StopIndicator = [] { IndicatorModule::StopIndicator(); };
+    // The engine's routines that the application object calls.
+    EngineHooks& engine = App().Engine;
+    engine.Init = [] { OpenSaveSharePict::Init(); };
+    engine.ShowAndCrop = [](const QString& path) { OpenSaveSharePict::ShowAndCrop(QFileInfo(path)); };
+    engine.SaveIncones = [] { return OpenSaveSharePict::SaveIncones(); };
+    engine.DelTempoFiles = [] { OpenSaveSharePict::DelTempoFiles(); };
 
     // The editing window is built, opened and shown by the application's open
     // handler; the application owns it from then on.
