@@ -29,6 +29,7 @@ extern PictureRef CroppedOriginal;
 extern PictureRef CroppedOriginalMask;
 extern PictureRef ThePict;             // the opened picture at full resolution
 extern PictureRef TheMask;
+extern std::shared_ptr<PicList> ListDimage; // the pictures read from the opened file
 
 // Tool.
 extern int ModeEraser;                 // 0 erase mask, 1 erase picture, 2 paint
@@ -86,10 +87,29 @@ void DelTempoFiles();
 
 // --- Colour range and tool shape -------------------------------------------
 void SetTolerance();
-bool IsAboutSameRed(QRgb c);
-bool IsAboutSameGreen(QRgb c);
-bool IsAboutSameBlue(QRgb c);
-bool ItIsAboutSameColorAsColorToBeMasked(QRgb c);
+// Each channel within its bounds, both ends included. Inline: mask building
+// and the fills test every pixel of the canvas.
+inline bool IsAboutSameRed(QRgb c)
+{
+    const int red = (c >> 16) & 0xFF;
+    return (RedMin <= red) & (red <= RedMax);
+}
+inline bool IsAboutSameGreen(QRgb c)
+{
+    const int green = (c >> 8) & 0xFF;
+    return (GreenMin <= green) & (green <= GreenMax);
+}
+inline bool IsAboutSameBlue(QRgb c)
+{
+    const int blue = c & 0xFF;
+    return (BlueMin <= blue) & (blue <= BlueMax);
+}
+// The one colour test of the engine. The three tests have no side effects, so
+// all three are taken (no branch per channel).
+inline bool ItIsAboutSameColorAsColorToBeMasked(QRgb c)
+{
+    return IsAboutSameRed(c) & IsAboutSameGreen(c) & IsAboutSameBlue(c);
+}
 void CheckXmin(int& v);
 void CheckXmax(int& v);
 void CheckYmin(int& v);
