@@ -76,12 +76,6 @@ void TestGeneratedPictures::everyFileHasItsKindAndSize()
     QFETCH(int, row);
     const InterfacePictureEntry& entry = InterfacePictureTable()[row];
     const QString path = Resources().filePath(entry.fileName);
-    if (IsSliderPiece(entry.name) && !QFileInfo::exists(path)) {
-        // The slider pieces come all together; none may be missing once one is there.
-        const QStringList present = Resources().entryList({"Line*.png", "Pointeur*.png"}, QDir::Files);
-        QVERIFY2(present.isEmpty(), qPrintable(entry.fileName + " missing beside " + present.join(", ")));
-        QSKIP("the slider pieces are not drawn yet");
-    }
     QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
 
     QImageReader reader(path); // guessed from the content, to check the kind written

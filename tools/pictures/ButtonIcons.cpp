@@ -128,17 +128,17 @@ void UpdateArrows(QPainter& p)
 
 void Undo(QPainter& p)
 {
-    // A hook: across to the left, then the head pointing back.
+    // A hook: the head pointing left, the stroke curling down to the right.
     QPainterPath stroke;
-    stroke.moveTo(27, 13);
-    stroke.cubicTo(27, 6.5, 21, 4.5, 15, 4.5);
-    stroke.lineTo(10, 4.5);
+    stroke.moveTo(9, 5.5);
+    stroke.lineTo(17, 5.5);
+    stroke.cubicTo(23.5, 5.5, 27, 8.5, 27, 13.5);
     p.setPen(QPen(Light, 2.8, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(stroke);
     p.setPen(Qt::NoPen);
     p.setBrush(Light);
-    p.drawPolygon(QPolygonF{QPointF(3.5, 4.5), QPointF(11, -0.5), QPointF(11, 9.5)});
+    p.drawPolygon(QPolygonF{QPointF(3, 5.5), QPointF(10.5, 1), QPointF(10.5, 10)});
 }
 
 void Redo(QPainter& p)
@@ -230,6 +230,8 @@ void UnMask(QPainter& p)
 {
     // The same mask across a light and a dark half: each side shows the other's colour.
     p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    p.drawRoundedRect(QRectF(2, 2, 28, 28), 3, 3);
     p.setBrush(Light);
     p.drawRoundedRect(QRectF(2, 2, 14, 28), 3, 3);
     p.drawRect(QRectF(10, 2, 6, 28));

@@ -13,8 +13,8 @@ constexpr int kPickerTipX = 5, kPickerTipY = 25;
 void Eraser(QPainter& p)
 {
     // What the eraser takes away becomes transparent: a checkered trail.
-    FillChecker(p, QRectF(3, 23, 16, 6), 3);
-    DrawEraser(p, QPointF(18, 15), Pink, Light);
+    FillChecker(p, QRectF(2, 24, 18, 6), 3);
+    DrawEraser(p, QPointF(20, 13), Pink, Light);
 }
 
 void UnEraser(QPainter& p)
@@ -22,8 +22,8 @@ void UnEraser(QPainter& p)
     // The mask eraser brings the picture back: a solid trail.
     p.setPen(Qt::NoPen);
     p.setBrush(Blue);
-    p.drawRoundedRect(QRectF(3, 23, 16, 6), 2, 2);
-    DrawEraser(p, QPointF(18, 15), Blue, Light);
+    p.drawRoundedRect(QRectF(2, 24, 18, 6), 2, 2);
+    DrawEraser(p, QPointF(20, 13), Blue, Light);
 }
 
 void PickerButton(QPainter& p)
