@@ -1,13 +1,33 @@
+#include "app/base/AppShared.h"
+#include "app/shell/AppObject.h"
+#include "app/shell/StandInMainWindow.h"
+#include "localisation/AutoLangModule.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/MessageBoxDialog.h"
 
-#include <QMainWindow>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
     platform::Application application(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tamblorin"));
-    window.resize(620, 650);
-    window.show();
+    // Only the application's closing sequence ends the program.
+    application.setQuitOnLastWindowClosed(false);
+    AutoLangModule::InstallQtTranslations(application);
+    platform::MessageBoxDialog::Install();
+
+    AppObject app([](QMenuBar* bar) {
+        auto* window = new StandInMainWindow(bar);
+        window->CancelClose = [] { return App().DoClose && App().DoClose(); };
+        return window;
+    });
+
+    // The open handler runs inside the event loop; files named on the command
+    // line (as a desktop file's %F passes them) follow it.
+    const QStringList documents = application.arguments().mid(1);
+    QTimer::singleShot(0, &app, [&app, documents] {
+        app.Event_Open();
+        for (const QString& path : documents)
+            app.Event_OpenDocument(path);
+    });
     return application.exec();
 }

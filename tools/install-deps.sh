@@ -11,7 +11,7 @@ packages=(
   libmagick++-dev
   libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 missing=()

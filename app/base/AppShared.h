@@ -1,20 +1,74 @@
 #pragma once
 
+#include "app/base/RecentList.h"
+#include "app/base/SubsystemHooks.h"
+
 #include <QString>
 #include <functional>
 
-// What the lower layers use of the application object. The application fills
-// the hooks at start-up; until then they are empty and callers test them.
+// The application object as the other layers see it: its preference values,
+// the unsaved-changes flag, the title, and the methods that other subsystems
+// call. Plain public fields, read and written directly. The application shell
+// fills the method hooks at start-up; until then they are empty and callers
+// test them.
 struct AppShared {
-    // True while the picture or the mask has unsaved changes.
-    bool SomeThingHasChanged = false;
-    // The application's full title: product name, version and build.
-    QString AppFullName;
+    // Preferences and their file.
+    QString PreferencesFileName;   // "MacPrefsTamblorin.txt" once started
+    int PrefVersion = 1;           // 3 once started: the format written
+    double Longueur = 0.0;         // calibration length in the unit Unit
+    double Scale = 0.0;            // Longueur / 500
+    double DefaultLength = 0.0;    // factory value of Longueur
+    int Unit = 0;                  // 0 millimetres, 1 inches
+    int Orientation = 0;           // 1 portrait, 2 landscape
+    QString PrefsFolder;           // absolute path, ends with "/"
+    QString PrefFile;              // PrefsFolder + PreferencesFileName
+    bool PreferencesFileInUse = false;
 
-    // The unsaved-changes question; true when the current work may be replaced.
-    std::function<bool()> ICanClose;
-    // Writes the preferences file; false after a file-error message.
-    std::function<bool()> WritePreferences;
+    // Network interface and page data (filled by their own routines).
+    QString IPAdress;
+    QString MACAdress;
+    QString SubnetMask;
+    bool PrinterExist = false;
+    int PageTop = 0, PageLeft = 0, PageHeight = 0, PageWidth = 0;
+    int PrintableHeightInPixels = 0, PrintableWidthInPixels = 0;
+    int VirtualPaperHeightInit_InPixels = 0, VirtualPaperWidthInit_InPixels = 0;
+    double HPixelsPerMM = 0.0, VPixelsPerMM = 0.0;
+    int HorizontalResolution = 0, VerticalResolution = 0;
+
+    // The main window's geometry recorded at start; the preferences reader
+    // replaces top and left by the saved position. Nothing moves the window there.
+    int MWTop = 0, MWLeft = 0, MWWidth = 0, MWHeight = 0;
+    bool PaperScaling = false;     // screen calibration offered
+
+    // State of the work and of quitting.
+    bool SomeThingHasChanged = false;  // the picture or its mask has unsaved changes
+    bool Quitter = false;              // the last close request was not cancelled
+    bool QuitDone = false;             // set just before the program quits
+    QString AppFullName;               // product name, two blanks, long version
+    int MenuBarHeight = 0;             // 20 once started
+
+    // The recent files kept in the preferences file.
+    RecentList Recents;
+
+    // Methods of the application object.
+    std::function<bool()> ICanClose;          // true when the current work may be dropped
+    std::function<bool()> WritePreferences;   // false after a file-error message
+    std::function<bool()> DoClose;            // true when the user cancelled
+    std::function<void(const QString&)> ReadThisFile;  // a recent file's absolute path
+    // Methods that the shell's dialogs, help and page setup fill in.
+    std::function<void()> DoPrefs;
+    std::function<void()> DoHelp;
+    std::function<void()> ShowAboutDlg;
+    std::function<void()> PrinterSetUp;
+    std::function<void()> DefaultPrinter;
+    std::function<void()> GetNetworkInterface;
+    // Creates the Preferences dialog hidden and lays it out for PaperScaling.
+    std::function<void()> PreparePrefsDlg;
+
+    // Routines of the other subsystems that the shell calls.
+    EngineHooks Engine;
+    QuickHelpHooks QuickHelp;
+    UpdateHooks Update;
 };
 
 // The one application state of the process.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+#include <functional>
+
+class PrefsLineReader;
+
+// Routines of the image engine that the application shell calls. The engine
+// registers them at start-up; an empty hook means the engine is not there.
+struct EngineHooks {
+    // The save command: asks the name and the folder and writes the icon family.
+    // True when the family was handled (written, or files the user chose to keep);
+    // false when a dialog was cancelled or a file failed to write.
+    std::function<bool()> SaveIncones;
+    // Resets the editing state for a new picture and empties the undo folder.
+    std::function<void()> Init;
+    // Opens an existing picture file into the crop phase.
+    std::function<void(const QString& path)> ShowAndCrop;
+    // Empties the undo folder when it exists; reports its own failures.
+    std::function<void()> DelTempoFiles;
+};
+
+// Routines of the quick help.
+struct QuickHelpHooks {
+    // Stops a running tour and hides its bubble.
+    std::function<void()> StopIndicator;
+    // Builds the main window's introductory tour and starts it.
+    std::function<void()> LaunchIntroTour;
+};
+
+// The update check: its start-up routine, the menu command and its two lines
+// of the preferences file. Without hooks the lines are written and read as
+// "CheckAtStart" and "true"/"false" after CheckAtStart.
+struct UpdateHooks {
+    bool CheckAtStart = false;
+    std::function<void()> InitSparkle;
+    std::function<void()> VerifieMiseAJour;
+    std::function<void(PrefsLineReader&)> ReadCheckStartPrefs;
+    std::function<void(QTextStream&)> WriteCheckStartPrefs;
+};

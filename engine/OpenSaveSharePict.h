@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/ControlStates.h"
+#include "platform/core/Graphics.h"
+#include "platform/core/Picture.h"
+
+#include <QList>
+#include <QRgb>
+#include <QString>
+
+class MainWindowServices;
+
+// The one editing state of the program and the engine's routines on it. The
+// main window and the engine read and write the fields directly by name.
+// Pictures are shared references; nullptr is "no picture".
+namespace OpenSaveSharePict {
+
+using platform::PictureRef;
+
+// Canvas and working pictures.
+extern int CanvasSize;
+extern PictureRef CurrentPicture;      // the working colour picture
+extern PictureRef CurrentMask;         // white transparent, black opaque
+extern PictureRef ResultPicture;       // CurrentPicture through CurrentMask, as committed
+extern PictureRef CroppedOriginal;
+extern PictureRef CroppedOriginalMask;
+extern PictureRef ThePict;             // the opened picture at full resolution
+extern PictureRef TheMask;
+
+// Tool.
+extern int ModeEraser;                 // 0 erase mask, 1 erase picture, 2 paint
+extern int ModeShape;                  // 0 segment, 1 oval, 2 rectangle
+extern int ToolSizeX, ToolSizeY;
+extern bool WorkOn, PickerOn, TraitStart;
+
+// Colours.
+extern bool ColorsToMaskInited;
+extern int Tolerance;                  // percent
+extern int ToleranceRed, ToleranceGreen, ToleranceBlue;
+extern int RedMin, RedMax, GreenMin, GreenMax, BlueMin, BlueMax;
+extern bool SubstitutionColorDefined, ColorToChangeDefined;
+extern bool WaitingForSubstitutionColor, WaitingForColorToChange;
+
+// Crop.
+extern bool ModeCropping;
+extern int LTCropX, LTCropY, RBCropX, RBCropY, CropSize;
+extern int CropXmin, CropXmax, CropYmin, CropYmax, CropLeft, CropTop;
+extern double CropScale;
+extern int DragSelect;
+
+// Undo: the three lists always end at the same state.
+extern int StateIndex;
+extern QString TempoFolder;            // absolute path of the undo folder; empty until made
+extern QList<QString> TempoPathsMask, TempoPathsPict;
+extern QList<bool> TempoPathsStates;
+
+// Save.
+extern QString PictFileShortName, GenericName;
+extern int NbrSauvegardes;
+extern bool StillCare, Abort;
+
+// Effect settings.
+extern int MaskType, MaskSmoothing, Aperture, CurrentRadius;
+extern int MirrorHeight, LastMirrorHeight;
+extern int BlurrHits, SharperHits;
+
+// Phase flags.
+extern bool PictureInMemory;
+extern bool gSoft;
+
+// --- The main window -------------------------------------------------------
+
+// The window the engine works with; raises NilObjectException before StartUp.
+MainWindowServices& MW();
+// What the main window does when it opens: registers itself, sets CanvasSize
+// from its available height, resets the state and sets the effect defaults.
+void StartUp(MainWindowServices* window);
+
+// --- Reset and undo folder -------------------------------------------------
+void Init();
+void CreateTempoFolder();
+void DelTempoFiles();
+
+// --- Colour range and tool shape -------------------------------------------
+void SetTolerance();
+bool IsAboutSameRed(QRgb c);
+bool IsAboutSameGreen(QRgb c);
+bool IsAboutSameBlue(QRgb c);
+bool ItIsAboutSameColorAsColorToBeMasked(QRgb c);
+void CheckXmin(int& v);
+void CheckXmax(int& v);
+void CheckYmin(int& v);
+void CheckYMax(int& v);
+void MaskNot(platform::Graphics& gPict, platform::Graphics& gMask, QRgb c, bool keep,
+             int cx, int cy, int w, int h);
+
+// --- Control update ----------------------------------------------------------
+// The control states UpdateMW writes, from the state as it stands.
+ControlStates ComputeControlStates();
+void UpdateMW();
+void ShowToolSize();
+
+// --- Commit and undo ---------------------------------------------------------
+// Redraws CurrentPicture and CurrentMask into ResultPicture.
+void RecomposeResult();
+// The commit of an edit: a new backdrop, the composite rebuilt and shown, the
+// unsaved-changes flag set, the controls updated and an undo state stored.
+void CommitEdit();
+void StoreForUndo();
+void RestoreFromUndo(int n);
+
+// --- Colour change -----------------------------------------------------------
+void ChangeColor(platform::Graphics& g, QRgb c1, QRgb c2, int cx, int cy, int w, int h);
+void Colorize(platform::Graphics& g, QRgb c, int cx, int cy, int w, int h);
+
+// --- Mask effects ------------------------------------------------------------
+QRgb InvertColor(QRgb c, bool avoidGrey);
+void DoInvert(platform::Graphics& g, int w, int h, bool avoidGrey);
+PictureRef Blurr(const platform::Picture& p);
+PictureRef Sharpen(const platform::Picture& p);
+void DoBlur();
+void DoSharper();
+void DoEraseMask(platform::Graphics& g, int w, int h);
+
+// --- Vignette and mirror -----------------------------------------------------
+void ApplyVignette(platform::Graphics& vignette, platform::Graphics& mask);
+void ApplyMirror(platform::Graphics& mask);
+QRgb GetColor(QRgb a, QRgb b, double f);
+double GetFactor(double f);
+
+} // namespace OpenSaveSharePict

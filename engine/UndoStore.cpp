@@ -1,0 +1,135 @@
+// Every committed state as a pair of snapshot files, and undo and redo.
+//
+// The snapshots are written losslessly (uncompressed BMP): an undo must give
+// back exactly what was there, since the exact-colour tests that follow it
+// (exact white and black in the mask, the colour range) depend on it.
+#include "engine/MainWindowServices.h"
+#include "engine/OpenSaveSharePict.h"
+
+#include "app/base/AppShared.h"
+#include "localisation/RiravMask.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/NilObjectException.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+
+namespace OpenSaveSharePict {
+namespace {
+
+const QByteArray kSnapshotFormat = QByteArrayLiteral("bmp");
+
+// Writes the picture; on failure tells the user which file and returns false.
+bool WriteSnapshot(const platform::Picture& picture, const QString& path)
+{
+    QFile file(path);
+    bool written = false;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QImageWriter writer(&file, kSnapshotFormat);
+        written = writer.write(picture.image());
+        file.close();
+        written = written && file.error() == QFileDevice::NoError;
+    }
+    if (!written)
+        platform::MsgBox(RiravMask::StrSaveTempo + QLatin1Char('\n') + QLatin1Char('(')
+                         + QFileInfo(path).fileName() + QLatin1Char(')'));
+    return written;
+}
+
+// The snapshot at path, or nullptr when it is missing, damaged or not of the
+// canvas's size. The files have no extension: the format is not guessed.
+PictureRef ReadSnapshot(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return nullptr;
+    QImageReader reader(path, kSnapshotFormat);
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull() || image.width() != CanvasSize || image.height() != CanvasSize)
+        return nullptr;
+    return std::make_shared<platform::Picture>(image);
+}
+
+template <typename T>
+void EndAt(QList<T>& list, int last)
+{
+    list.resize(last + 1);
+}
+
+void SetUndoRedoButtons(int n)
+{
+    const bool undo = n >= 1;
+    const bool redo = n < TempoPathsMask.size() - 1;
+    ControlStates states;
+    states[Control::BBUndo] = {SettingOf(undo), SettingOf(undo)};
+    states[Control::BBRedo] = {SettingOf(redo), SettingOf(redo)};
+    MW().ApplyControls(states);
+}
+
+} // namespace
+
+void StoreForUndo()
+{
+    const platform::Picture& mask = platform::Deref(CurrentMask, "no working mask");
+    const platform::Picture& picture = platform::Deref(CurrentPicture, "no working picture");
+    CreateTempoFolder();
+    const int n = ++StateIndex;
+    if (TempoFolder.isEmpty())
+        return;
+    const QDir folder(TempoFolder);
+
+    const QString maskPath = folder.absoluteFilePath(QStringLiteral("Tamblorin_%1").arg(n));
+    if (!WriteSnapshot(mask, maskPath)) {
+        StateIndex = n - 1;
+        return;
+    }
+    EndAt(TempoPathsMask, n);
+    EndAt(TempoPathsStates, n);
+    TempoPathsMask[n] = maskPath;
+    TempoPathsStates[n] = App().SomeThingHasChanged;
+
+    const QString picturePath = folder.absoluteFilePath(QStringLiteral("ZarvoPict_%1").arg(n));
+    if (!WriteSnapshot(picture, picturePath)) {
+        StateIndex = n - 1;
+        // State n has no picture: the lists end at the state before it.
+        EndAt(TempoPathsMask, n - 1);
+        EndAt(TempoPathsPict, n - 1);
+        EndAt(TempoPathsStates, n - 1);
+        return;
+    }
+    EndAt(TempoPathsPict, n);
+    TempoPathsPict[n] = picturePath;
+    TempoPathsStates[n] = App().SomeThingHasChanged;
+
+    SetUndoRedoButtons(n);
+}
+
+void RestoreFromUndo(int n)
+{
+    if (n < 0 || n > TempoPathsMask.size() - 1 || n > TempoPathsPict.size() - 1)
+        return;
+    if (TempoFolder.isEmpty())
+        return;
+    // Both files decode before anything changes, so a damaged state leaves the
+    // working pictures as they are.
+    PictureRef mask = ReadSnapshot(TempoPathsMask[n]);
+    PictureRef picture = mask ? ReadSnapshot(TempoPathsPict[n]) : nullptr;
+    if (!picture)
+        return;
+
+    MainWindowServices& mw = MW();
+    mw.CLS();
+    CurrentMask = std::move(mask);
+    CurrentPicture = std::move(picture);
+    RecomposeResult();
+    mw.BackG().drawPicture(*ResultPicture, 0, 0);
+    StateIndex = n;
+    App().SomeThingHasChanged = TempoPathsStates.value(n);
+    UpdateMW();
+    SetUndoRedoButtons(n);
+}
+
+} // namespace OpenSaveSharePict

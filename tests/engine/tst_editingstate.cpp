@@ -1,0 +1,267 @@
+// The state at start-up, the reset and the undo folder.
+#include "engine/OpenSaveSharePict.h"
+#include "support/EngineFixture.h"
+
+#include "app/base/AppShared.h"
+#include "localisation/RiravMask.h"
+#include "platform/core/MessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace OpenSaveSharePict;
+
+class TestEditingState : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void startUpValues();
+    void canvasShrinksOnSmallScreens();
+    void initResetsToolsAndBackgroundButKeepsTheRest();
+    void initTwiceEqualsOnce();
+    void initAfterPickRecomputesRangeAndHidesSwatches();
+    void initDeletesSnapshotsKeepsPathLists();
+    void undoFolderIsPrivate();
+    void untrustedUndoFolderIsReplaced_data();
+    void untrustedUndoFolderIsReplaced();
+    void delTempoFilesRemovesLinksNotTargets();
+    void delTempoFilesOnEmptyOrMissingFolderIsSilent();
+    void delTempoFilesReportsFailure();
+
+private:
+    QTemporaryDir temp_;
+    FakeMainWindow mw_;
+    QStringList messages_;
+};
+
+void TestEditingState::initTestCase()
+{
+    fixture::UseOwnTempFolder(temp_);
+    platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
+        messages_ << r.text;
+        return platform::MsgResult::Ok;
+    });
+}
+
+// Must run first: it sees the process's initial values.
+void TestEditingState::startUpValues()
+{
+    QCOMPARE(RedMin + RedMax + GreenMin + GreenMax + BlueMin + BlueMax, 0);
+    QCOMPARE(StateIndex, 0);
+    QVERIFY(gSoft);
+    StartUp(&mw_);
+    QCOMPARE(CanvasSize, 512);
+    QCOMPARE(PictureInMemory, false);
+    QCOMPARE(ModeEraser, 1);
+    QCOMPARE(ModeShape, 0);
+    QCOMPARE(ToolSizeX, 20);
+    QCOMPARE(ToolSizeY, 20);
+    QCOMPARE(Tolerance, 5);
+    QCOMPARE(StateIndex, 0);
+    QCOMPARE(MirrorHeight, 128);
+    QCOMPARE(MaskType, 1);
+    QCOMPARE(MaskSmoothing, 1);
+    QCOMPARE(Aperture, 95);
+    QCOMPARE(CurrentRadius, 50);
+    QVERIFY(gSoft);
+    QCOMPARE(RedMin + RedMax + GreenMin + GreenMax + BlueMin + BlueMax, 0);
+    QCOMPARE(SubstitutionColorDefined, true);
+    QCOMPARE(ColorToChangeDefined, false);
+    QCOMPARE(TempoFolder, QDir(temp_.path()).filePath("Pellandrie"));
+    QCOMPARE(mw_.labelSizeX, QStringLiteral("Dx=20 pixels"));
+    QCOMPARE(mw_.visible(Control::BBPicker), Setting::Off);
+}
+
+void TestEditingState::canvasShrinksOnSmallScreens()
+{
+    FakeMainWindow small(600);
+    StartUp(&small);
+    QCOMPARE(CanvasSize, 600 - 138);
+    StartUp(&mw_);
+    QCOMPARE(CanvasSize, 512);
+}
+
+void TestEditingState::initResetsToolsAndBackgroundButKeepsTheRest()
+{
+    mw_.BgkTransparentOn = false;
+    mw_.BgkColor = 0x123456;
+    ModeEraser = 2;
+    ModeShape = 2;
+    ToolSizeX = 7;
+    WorkOn = true;
+    PickerOn = true;
+    ModeCropping = true;
+    MirrorHeight = 60;
+    Tolerance = 40;
+    mw_.calls.clear();
+    mw_.labelColor = "255,0,0";
+    Init();
+    QVERIFY(mw_.BgkTransparentOn);
+    QCOMPARE(mw_.BgkColor, QRgb(0));
+    QCOMPARE(ModeEraser, 1);
+    QCOMPARE(ModeShape, 0);
+    QCOMPARE(ToolSizeX, 20);
+    QCOMPARE(WorkOn, false);
+    QCOMPARE(Tolerance, 5);
+    QCOMPARE(mw_.labelColor, QString());
+    QCOMPARE(mw_.labelTolerance, RiravMask::StrTolerance);
+    QCOMPARE(mw_.calls, (QStringList{"SetBGKColor", "SetBBWork", "SetToolMode", "SetBBShape"}));
+    // Kept: the crop phase stays in force, as do the picker and the effects.
+    QCOMPARE(ModeCropping, true);
+    QCOMPARE(PickerOn, true);
+    QCOMPARE(MirrorHeight, 60);
+    QCOMPARE(mw_.visible(Control::BBGetCrop), Setting::On);
+    ModeCropping = false;
+    PickerOn = false;
+    MirrorHeight = 128;
+}
+
+void TestEditingState::initTwiceEqualsOnce()
+{
+    Init();
+    const auto controls = ComputeControlStates().rows;
+    const auto snapshot = std::tuple(ModeEraser, ModeShape, ToolSizeX, ToolSizeY, Tolerance, StateIndex,
+                                     PictureInMemory, SubstitutionColorDefined, ColorToChangeDefined,
+                                     TempoFolder, mw_.labelSizeX, mw_.BgkTransparentOn);
+    Init();
+    QCOMPARE(ComputeControlStates().rows, controls);
+    QVERIFY(snapshot == std::tuple(ModeEraser, ModeShape, ToolSizeX, ToolSizeY, Tolerance, StateIndex,
+                                   PictureInMemory, SubstitutionColorDefined, ColorToChangeDefined,
+                                   TempoFolder, mw_.labelSizeX, mw_.BgkTransparentOn));
+}
+
+void TestEditingState::initAfterPickRecomputesRangeAndHidesSwatches()
+{
+    mw_.SetRPickerColor(qRgb(100, 100, 100));
+    ColorsToMaskInited = true;
+    Tolerance = 50;
+    SetTolerance();
+    mw_.clearControls();
+    Init();
+    QCOMPARE(RedMin, 88); // tolerance 5: half-width 12
+    QCOMPARE(RedMax, 112);
+    QCOMPARE(mw_.rPickerMin, qRgb(88, 88, 88) & 0xFFFFFF);
+    QVERIFY(ColorsToMaskInited);
+    QCOMPARE(mw_.visible(Control::RPickerMin), Setting::Off);
+    QCOMPARE(mw_.visible(Control::RPickerMax), Setting::Off);
+    ColorsToMaskInited = false;
+}
+
+void TestEditingState::initDeletesSnapshotsKeepsPathLists()
+{
+    fixture::StartEditing(fixture::Noise(512), fixture::MixedMask(512));
+    App().SomeThingHasChanged = true;
+    StoreForUndo();
+    const PictureRef picture = CurrentPicture;
+    QCOMPARE(QDir(TempoFolder).entryList(QDir::Files).size(), 4);
+    Init();
+    QVERIFY(QDir(TempoFolder).entryList(QDir::Files).isEmpty());
+    QCOMPARE(StateIndex, 1);
+    QCOMPARE(TempoPathsMask.size(), 2);
+    QCOMPARE(CurrentPicture, picture);
+    QCOMPARE(PictureInMemory, false);
+    QCOMPARE(mw_.visible(Control::BBUndo), Setting::Off);
+    QCOMPARE(mw_.visible(Control::BBRedo), Setting::Off);
+}
+
+void TestEditingState::undoFolderIsPrivate()
+{
+    struct stat info {};
+    QCOMPARE(::lstat(QFile::encodeName(TempoFolder).constData(), &info), 0);
+    QVERIFY(S_ISDIR(info.st_mode));
+    QCOMPARE(info.st_mode & 0777, 0700u);
+}
+
+void TestEditingState::untrustedUndoFolderIsReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to a folder") << "link";
+    QTest::newRow("a file") << "file";
+}
+
+void TestEditingState::untrustedUndoFolderIsReplaced()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir other;
+    fixture::UseOwnTempFolder(other);
+    const QString shared = QDir(other.path()).filePath("Pellandrie");
+    const QString elsewhere = QDir(other.path()).filePath("elsewhere");
+    if (kind == "link") {
+        QVERIFY(QDir().mkdir(elsewhere));
+        QVERIFY(QFile::link(elsewhere, shared));
+    } else {
+        QFile file(shared);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    CreateTempoFolder();
+    QVERIFY(!TempoFolder.isEmpty());
+    QVERIFY(TempoFolder != shared);
+    QVERIFY(QFileInfo(TempoFolder).isDir());
+    QVERIFY(!QFileInfo(TempoFolder).isSymLink());
+    // Snapshots go to the private folder, never through the link.
+    fixture::StartEditing(fixture::Noise(512), fixture::MixedMask(512));
+    QVERIFY(TempoPathsMask.value(0).startsWith(TempoFolder));
+    if (kind == "link")
+        QVERIFY(QDir(elsewhere).isEmpty());
+    fixture::UseOwnTempFolder(temp_);
+    CreateTempoFolder();
+}
+
+void TestEditingState::delTempoFilesRemovesLinksNotTargets()
+{
+    CreateTempoFolder();
+    QTemporaryDir outside;
+    const QString target = QDir(outside.path()).filePath("keep.txt");
+    QFile keep(target);
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.write("x");
+    keep.close();
+    QVERIFY(QFile::link(target, QDir(TempoFolder).filePath("a link")));
+    QVERIFY(QFile::link(outside.path(), QDir(TempoFolder).filePath("folder link")));
+    QFile spaced(QDir(TempoFolder).filePath("with blanks; $(x)"));
+    QVERIFY(spaced.open(QIODevice::WriteOnly));
+    spaced.close();
+    messages_.clear();
+    DelTempoFiles();
+    QVERIFY(messages_.isEmpty());
+    QVERIFY(QDir(TempoFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    QVERIFY(QFile::exists(target));
+    QVERIFY(QFileInfo(TempoFolder).isDir());
+}
+
+void TestEditingState::delTempoFilesOnEmptyOrMissingFolderIsSilent()
+{
+    messages_.clear();
+    DelTempoFiles();
+    QVERIFY(QDir(TempoFolder).removeRecursively());
+    DelTempoFiles();
+    const QString saved = TempoFolder;
+    TempoFolder.clear();
+    DelTempoFiles();
+    TempoFolder = saved;
+    QVERIFY(messages_.isEmpty());
+    CreateTempoFolder();
+    QVERIFY(QFileInfo(TempoFolder).isDir());
+}
+
+void TestEditingState::delTempoFilesReportsFailure()
+{
+    if (::geteuid() == 0)
+        QSKIP("the super-user can delete from a read-only folder");
+    CreateTempoFolder();
+    QFile file(QDir(TempoFolder).filePath("Tamblorin_0"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    ::chmod(QFile::encodeName(TempoFolder).constData(), 0500);
+    messages_.clear();
+    DelTempoFiles();
+    ::chmod(QFile::encodeName(TempoFolder).constData(), 0700);
+    QCOMPARE(messages_, QStringList{"Error deleting temporary files in directory " + TempoFolder
+                                    + ". Error code: 1"});
+    DelTempoFiles();
+}
+
+QTEST_GUILESS_MAIN(TestEditingState)
+#include "tst_editingstate.moc"
