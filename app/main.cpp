@@ -3,6 +3,7 @@
 #include "app/shell/StandInMainWindow.h"
 #include "localisation/AutoLangModule.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/FileIconProviderSource.h"
 #include "platform/widgets/MessageBoxDialog.h"
 
 #include <QTimer>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     application.setQuitOnLastWindowClosed(false);
     AutoLangModule::InstallQtTranslations(application);
     platform::MessageBoxDialog::Install();
+    platform::InstallFileIconProviderSource();
 
     AppObject app([](QMenuBar* bar) {
         auto* window = new StandInMainWindow(bar);

@@ -20,6 +20,13 @@ inline void YieldPoint()
         detail::yieldSlowPath();
 }
 
+// The yield point of loops whose steps are long (a page, an image): every call
+// reads the clock, and at most every 16 ms pending non-input events run.
+inline void YieldNow()
+{
+    detail::yieldSlowPath();
+}
+
 // What a yield does. By default the pending non-input events are processed;
 // tests install a counter. An empty function restores the default.
 void SetYieldHandler(std::function<void()> handler);

@@ -1,0 +1,134 @@
+#include "PicLoader.h"
+
+#include "platform/core/GraphicsImporter.h"
+#include "platform/core/PdfReader.h"
+#include "platform/core/PictureFileReader.h"
+#include "platform/core/Truncate.h"
+#include "platform/core/YieldPoint.h"
+
+namespace PicLoader {
+
+namespace {
+
+using platform::PictureFileFormat;
+
+// The single-picture readers differ only in their decoder and their kind.
+PicListRef loadSingle(const QFileInfo& file, PictureFileFormat format, const char* kind)
+{
+    const auto decoded = platform::ReadPictureFile(file.absoluteFilePath(), format);
+    if (!decoded)
+        return nullptr;
+    auto list = std::make_shared<PicList>(QString::fromLatin1(kind));
+    if (decoded->mask)
+        list->addPictureAndMask(decoded->pict, decoded->mask);
+    else
+        list->Add(decoded->pict);
+    return list;
+}
+
+// A picture for a PDF page of that crop box, or nullptr when it may not be made.
+PictureRef pagePicture(const QSizeF& box, qint64& spent)
+{
+    const int width = platform::Int(box.width());
+    const int height = platform::Int(box.height());
+    if (!platform::PictureSizeAllowed(width, height))
+        return nullptr;
+    const qint64 pixels = qint64(width) * height;
+    if (spent + pixels > platform::kMaxFilePixels)
+        return nullptr;
+    auto picture = platform::Picture::Create(width, height);
+    if (picture->isNull())
+        return nullptr;
+    spent += pixels;
+    return picture;
+}
+
+} // namespace
+
+PicListRef LoadPictures(const QFileInfo& file)
+{
+    const QString kind = GuessSpecialFileType(file);
+    using Reader = PicListRef (*)(const QFileInfo&);
+    static const std::pair<const char*, Reader> readers[] = {
+        {"PDF", LoadPDF}, {"JPEG", LoadJPEG}, {"TIFF", LoadTIFF},
+        {"PNG", LoadPNG}, {"BMP", Loadbmp},   {"GIF", LoadGIF},
+    };
+    PicListRef list;
+    for (const auto& [name, reader] : readers) {
+        if (!list && kind == QLatin1String(name))
+            list = reader(file);
+    }
+    if (platform::GraphicsImporter::Present() && !list && kind == QLatin1String("FileQT"))
+        list = LoadQuickTimePicture(file);
+    if (!list)
+        list = GetFileIcon(file);
+    return list;
+}
+
+PicListRef LoadJPEG(const QFileInfo& file)
+{
+    return loadSingle(file, PictureFileFormat::Jpeg, "JPEG");
+}
+
+PicListRef LoadTIFF(const QFileInfo& file)
+{
+    return loadSingle(file, PictureFileFormat::Tiff, "TIFF");
+}
+
+PicListRef LoadPNG(const QFileInfo& file)
+{
+    return loadSingle(file, PictureFileFormat::Png, "PNG");
+}
+
+PicListRef Loadbmp(const QFileInfo& file)
+{
+    return loadSingle(file, PictureFileFormat::Bmp, "BMP");
+}
+
+PicListRef LoadGIF(const QFileInfo& file)
+{
+    return loadSingle(file, PictureFileFormat::Gif, "GIF");
+}
+
+PicListRef LoadPDF(const QFileInfo& file)
+{
+    const auto document = platform::PdfReader::Open(file.absoluteFilePath());
+    if (!document)
+        return nullptr;
+    auto list = std::make_shared<PicList>(QStringLiteral("PDF"));
+    qint64 spent = 0;
+    const int pages = document->pageCount();
+    for (int page = 0; page < pages; ++page) {
+        if (const auto box = document->cropBox(page)) {
+            if (auto picture = pagePicture(*box, spent)) {
+                document->drawPage(page, *picture);
+                list->Add(std::move(picture));
+            }
+        }
+        platform::YieldNow();
+    }
+    return list;
+}
+
+PicListRef LoadQuickTimePicture(const QFileInfo& file)
+{
+    platform::GraphicsImporter importer;
+    if (!importer.openFile(file.absoluteFilePath()))
+        return nullptr;
+    PicListRef list;
+    const int count = importer.imageCount();
+    for (int i = 0; i < count; ++i) {
+        importer.setImageIndex(i);
+        auto picture = importer.makePicture(importer.naturalBoundsWidth(),
+                                            importer.naturalBoundsHeight());
+        if (picture) {
+            if (!list)
+                list = std::make_shared<PicList>(QStringLiteral("QuickTime"));
+            list->Add(std::move(picture));
+        }
+        platform::YieldNow();
+    }
+    return list;
+}
+
+} // namespace PicLoader

@@ -1,0 +1,206 @@
+#include "GraphicsImporter.h"
+
+#include "PictureFileReader.h"
+
+#include <Magick++.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+bool& importerPresent()
+{
+    static bool present = true;
+    return present;
+}
+
+// A Photoshop file of a hundred megapixels with its layers stays below this.
+constexpr qint64 kMaxImporterFileBytes = qint64(1) << 30;
+
+// The Magick++ decoder for a suffix, or nullptr when Magick++ does not read it.
+const char* magickCoderFor(const QString& suffix)
+{
+    if (suffix.compare(QLatin1String("psd"), Qt::CaseInsensitive) == 0)
+        return "PSD";
+    if (suffix.compare(QLatin1String("pct"), Qt::CaseInsensitive) == 0)
+        return "PICT";
+    if (suffix.compare(QLatin1String("jp2"), Qt::CaseInsensitive) == 0)
+        return "JP2";
+    return nullptr;
+}
+
+void initialiseMagick()
+{
+    static const bool done = [] {
+        Magick::InitializeMagick(nullptr);
+        Magick::ResourceLimits::memory(512ull << 20);
+        Magick::ResourceLimits::map(1ull << 30);
+        Magick::ResourceLimits::disk(1ull << 30);
+        Magick::ResourceLimits::width(65535);
+        Magick::ResourceLimits::height(65535);
+        Magick::ResourceLimits::area(static_cast<MagickCore::MagickSizeType>(kMaxPicturePixels));
+        Magick::ResourceLimits::listLength(256);
+        return true;
+    }();
+    (void)done;
+}
+
+// Reads the whole file into a blob that Magick++ takes over without a copy.
+bool readBlob(const QString& path, Magick::Blob& blob)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size <= 0 || size > kMaxImporterFileBytes)
+        return false;
+    auto data = std::make_unique<char[]>(static_cast<size_t>(size));
+    if (file.read(data.get(), size) != size)
+        return false;
+    blob.updateNoCopy(data.release(), static_cast<size_t>(size), Magick::Blob::NewAllocator);
+    return true;
+}
+
+// The composite of a layered file, or the one picture of the others.
+bool decodeWithMagick(const QString& path, const char* coder, std::vector<QImage>& images)
+{
+    initialiseMagick();
+    Magick::Blob blob;
+    if (!readBlob(path, blob))
+        return false;
+    try {
+        Magick::Image header;
+        header.quiet(true);
+        header.magick(coder);
+        header.ping(blob);
+        if (!PictureSizeAllowed(header.columns(), header.rows()))
+            return false;
+
+        Magick::Image image;
+        image.quiet(true);
+        image.magick(coder);
+        image.subImage(0);
+        image.subRange(1);
+        image.read(blob);
+        const qint64 w = image.columns();
+        const qint64 h = image.rows();
+        if (!PictureSizeAllowed(w, h))
+            return false;
+        QImage out(int(w), int(h), QImage::Format_ARGB32);
+        if (out.isNull())
+            return false;
+        const char* map = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRA" : "ARGB";
+        for (int y = 0; y < out.height(); ++y)
+            image.write(0, y, w, 1, map, Magick::CharPixel, out.scanLine(y));
+        images.push_back(std::move(out));
+        return true;
+    } catch (const Magick::Exception&) {
+        return false;
+    }
+}
+
+// Every image of an icon file, as long as they stay within the file's budget.
+bool decodeIcns(const QString& path, std::vector<QImage>& images)
+{
+    UseReaderAllocationLimit();
+    QImageReader reader(path, "icns");
+    reader.setDecideFormatFromContent(false);
+    if (!reader.canRead())
+        return false;
+    const int count = reader.imageCount();
+    qint64 spent = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!reader.jumpToImage(i))
+            break;
+        const QSize announced = reader.size();
+        if (announced.isValid() && !PictureSizeAllowed(announced.width(), announced.height()))
+            continue;
+        QImage image;
+        if (!reader.read(&image) || image.isNull())
+            continue;
+        spent += qint64(image.width()) * image.height();
+        if (spent > kMaxFilePixels)
+            break;
+        images.push_back(std::move(image));
+    }
+    return !images.empty();
+}
+
+// Transparent parts become white, as the importer draws its pictures.
+QImage flattenedOnWhite(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return ToPictureFormat(image);
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb c = line[x];
+            const int a = qAlpha(c);
+            auto over = [a](int v) { return (v * a + 255 * (255 - a) + 127) / 255; };
+            line[x] = qRgb(over(qRed(c)), over(qGreen(c)), over(qBlue(c)));
+        }
+    }
+    out.reinterpretAsFormat(QImage::Format_RGB32);
+    return out;
+}
+
+} // namespace
+
+bool GraphicsImporter::Present()
+{
+    return importerPresent();
+}
+
+void GraphicsImporter::SetPresent(bool present)
+{
+    importerPresent() = present;
+}
+
+bool GraphicsImporter::openFile(const QString& path)
+{
+    images_.clear();
+    index_ = 0;
+    const QString suffix = QFileInfo(path).suffix();
+    if (const char* coder = magickCoderFor(suffix))
+        return decodeWithMagick(path, coder, images_);
+    if (suffix.compare(QLatin1String("icns"), Qt::CaseInsensitive) == 0)
+        return decodeIcns(path, images_);
+    return false;
+}
+
+const QImage* GraphicsImporter::selected() const
+{
+    if (index_ < 0 || index_ >= imageCount())
+        return nullptr;
+    return &images_[size_t(index_)];
+}
+
+int GraphicsImporter::naturalBoundsWidth() const
+{
+    const QImage* image = selected();
+    return image ? image->width() : 0;
+}
+
+int GraphicsImporter::naturalBoundsHeight() const
+{
+    const QImage* image = selected();
+    return image ? image->height() : 0;
+}
+
+PictureRef GraphicsImporter::makePicture(int width, int height) const
+{
+    const QImage* image = selected();
+    if (!image || !PictureSizeAllowed(width, height))
+        return nullptr;
+    QImage flat = flattenedOnWhite(*image);
+    if (flat.size() != QSize(width, height))
+        flat = flat.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return std::make_shared<Picture>(flat);
+}
+
+} // namespace platform

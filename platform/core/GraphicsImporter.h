@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Picture.h"
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace platform {
+
+// The system picture importer: Photoshop, PICT and JPEG 2000 files through
+// Magick++, icon files (.icns) through Qt's icns plugin. The decoder is chosen
+// by the file's suffix and named explicitly; no library guesses a format from
+// the content. Images count from 0.
+class GraphicsImporter {
+public:
+    // Whether the importer is available. Present unless declared absent.
+    static bool Present();
+    // The run-time switch: declares the importer absent (or present again).
+    static void SetPresent(bool present);
+
+    // Decodes the file's images; false when the file is not accepted (no
+    // decoder for its suffix, unreadable, damaged, or above the caps).
+    bool openFile(const QString& path);
+
+    int imageCount() const { return static_cast<int>(images_.size()); }
+    void setImageIndex(int index) { index_ = index; }
+    int naturalBoundsWidth() const;
+    int naturalBoundsHeight() const;
+    // The selected image at the given size, flattened on white; nullptr when
+    // there is no such image or the size is refused.
+    PictureRef makePicture(int width, int height) const;
+
+private:
+    const QImage* selected() const;
+
+    std::vector<QImage> images_;
+    int index_ = 0;
+};
+
+} // namespace platform

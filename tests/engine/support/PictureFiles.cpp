@@ -1,0 +1,161 @@
+#include "support/PictureFiles.h"
+
+#include <Magick++.h>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QtEndian>
+
+namespace picturefiles {
+
+QImage Sample(bool withAlpha)
+{
+    QImage image(24, 16, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            int alpha = 255;
+            if (withAlpha && x == 0)
+                alpha = 0;
+            else if (withAlpha && y == 0)
+                alpha = 128;
+            image.setPixel(x, y, qRgba(x * 10, y * 15, 200 - x * 5, alpha));
+        }
+    }
+    return image;
+}
+
+QByteArray Encode(const QImage& image, const char* qtFormat, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, qtFormat);
+    writer.setQuality(quality);
+    if (!writer.write(image))
+        qFatal("cannot write %s: %s", qtFormat, qPrintable(writer.errorString()));
+    return bytes;
+}
+
+QByteArray EncodeWithMagick(const QImage& image, const char* coder, bool bigEndian)
+{
+    static const bool initialised = [] { Magick::InitializeMagick(nullptr); return true; }();
+    (void)initialised;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    Magick::Image magick(argb.width(), argb.height(), "BGRA", Magick::CharPixel, argb.constBits());
+    magick.matte(image.hasAlphaChannel());
+    if (bigEndian)
+        magick.defineValue("tiff", "endian", "msb");
+    magick.magick(coder);
+    Magick::Blob blob;
+    magick.write(&blob);
+    return QByteArray(static_cast<const char*>(blob.data()), qsizetype(blob.length()));
+}
+
+QByteArray JpegWithoutJfif(const QImage& image)
+{
+    QByteArray bytes = Encode(image, "jpeg");
+    // FF D8, then FF E0 and the big-endian length of the APP0 segment.
+    if (bytes.size() < 6 || quint8(bytes[3]) != 0xE0)
+        qFatal("no JFIF segment to remove");
+    const int length = (quint8(bytes[4]) << 8) | quint8(bytes[5]);
+    bytes.remove(2, 2 + length);
+    return bytes;
+}
+
+QByteArray Pdf(int pages)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QSizeF(612, 792), QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            writer.newPage();
+        painter.fillRect(0, 0, 306, 396, QColor(40 * page, 40 * page, 40 * page));
+    }
+    painter.end();
+    return bytes;
+}
+
+QByteArray PdfWithoutPages()
+{
+    QByteArray pdf("%PDF-1.4\n");
+    const QByteArray objects[] = {
+        "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n",
+        "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n",
+    };
+    QByteArray xref("xref\n0 3\n0000000000 65535 f \n");
+    for (const QByteArray& object : objects) {
+        xref += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += object;
+    }
+    const QByteArray start = QByteArray::number(pdf.size());
+    return pdf + xref + "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + start + "\n%%EOF\n";
+}
+
+QByteArray Icns()
+{
+    // The icns format: "icns", total length, then typed entries holding PNG data.
+    QByteArray body;
+    const std::pair<const char*, int> entries[] = {{"icp4", 16}, {"icp5", 32}};
+    for (const auto& [type, size] : entries) {
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(qRgba(10, 200, 30, 255));
+        const QByteArray png = Encode(image, "png");
+        QByteArray header(type, 4);
+        header.append(char(0)).append(char(0)).append(char(0)).append(char(0));
+        qToBigEndian<quint32>(quint32(png.size() + 8), header.data() + 4);
+        body += header + png;
+    }
+    QByteArray file("icns\0\0\0\0", 8);
+    qToBigEndian<quint32>(quint32(body.size() + 8), file.data() + 4);
+    return file + body;
+}
+
+quint32 Crc32(const QByteArray& data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray PngHeader(quint32 width, quint32 height)
+{
+    QByteArray ihdr("IHDR");
+    char fields[13] = {};
+    qToBigEndian<quint32>(width, fields);
+    qToBigEndian<quint32>(height, fields + 4);
+    fields[8] = 8; // bit depth
+    fields[9] = 2; // RGB
+    ihdr.append(fields, 13);
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    char word[4];
+    qToBigEndian<quint32>(13, word);
+    png.append(word, 4).append(ihdr);
+    qToBigEndian<quint32>(Crc32(ihdr), word);
+    png.append(word, 4);
+    png.append(QByteArray(64, '\0'));
+    return png;
+}
+
+QString Write(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = QDir(folder).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+} // namespace picturefiles

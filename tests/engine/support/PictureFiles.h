@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Small picture files written by the tests themselves, so that no binary
+// fixture is kept in the repository.
+namespace picturefiles {
+
+// A 24 x 16 picture of distinct colours; with alpha, its left column is fully
+// transparent, its top row half transparent, the rest opaque.
+QImage Sample(bool withAlpha);
+
+// Encoded files. Qt writes JPEG, PNG, BMP and little-endian TIFF; Magick++
+// writes GIF, big-endian TIFF, PSD, PICT and JPEG 2000.
+QByteArray Encode(const QImage& image, const char* qtFormat, int quality = -1);
+QByteArray EncodeWithMagick(const QImage& image, const char* coder, bool bigEndian = false);
+// A JPEG whose APP0 (JFIF) segment is removed, as cameras write them.
+QByteArray JpegWithoutJfif(const QImage& image);
+// A PDF of the given number of pages of 612 x 792 points, page n filled with
+// a grey of 40 * n on its top-left quarter.
+QByteArray Pdf(int pages);
+// A PDF document without any page.
+QByteArray PdfWithoutPages();
+// An icon file with 16 x 16 and 32 x 32 images.
+QByteArray Icns();
+// A valid PNG header announcing width x height, followed by a small body.
+QByteArray PngHeader(quint32 width, quint32 height);
+
+// The CRC of PNG chunks.
+quint32 Crc32(const QByteArray& data);
+
+// Writes bytes into a file; the path is returned.
+QString Write(const QString& folder, const QString& name, const QByteArray& bytes);
+
+} // namespace picturefiles
