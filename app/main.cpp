@@ -1,6 +1,7 @@
 #include "app/base/AppShared.h"
 #include "app/shell/AppObject.h"
 #include "app/shell/StandInMainWindow.h"
+#include "effects/EffectDialogs.h"
 #include "localisation/AutoLangModule.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/FileIconProviderSource.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     AutoLangModule::InstallQtTranslations(application);
     platform::MessageBoxDialog::Install();
     platform::InstallFileIconProviderSource();
+    RegisterEffectDialogsLanguage();
 
     AppObject app([](QMenuBar* bar) {
         auto* window = new StandInMainWindow(bar);
