@@ -1,0 +1,36 @@
+#pragma once
+
+#include "controls/SliderBase.h"
+
+// The vertical slider: the track stands upright, the pointer at the top is the
+// maximum, "+" moves it up, and the black legend is turned to read along the
+// track, right of it (legend position 0) or left of it (1).
+class CSliderV : public controls::SliderBase {
+    Q_OBJECT
+public:
+    explicit CSliderV(QWidget* parent = nullptr);
+
+    static QString ClassVersion() { return QStringLiteral("2.0.5"); }
+
+protected:
+    controls::SliderPieces Pieces(int legendPosition) const override;
+    void DefineSlider(int length, int legendPosition) override;
+    int Along(QPoint at) const override { return at.y(); }
+    int PositionFromTravel(double q) const override;
+    double ShareAtPointer() const override;
+    bool PlusMovesForward() const override { return false; }
+    void DrawTrackAndPointer(QPainter& painter) override;
+    void DrawLegend(QPainter& painter, const QString& text) override;
+
+private:
+    // The turned legend: its font, its fill and its turn.
+    struct StringShape {
+        QFont font;
+        QColor fill;
+        double rotation;
+    };
+    void SetStringShape();
+
+    StringShape sh_;
+    int stringShapeWidth_ = 0;
+};
