@@ -10,7 +10,12 @@ class CSliderH : public controls::SliderBase {
 public:
     explicit CSliderH(QWidget* parent = nullptr);
 
+    // The class version, and its check against the version a caller expects.
     static QString ClassVersion() { return QStringLiteral("2.0.6"); }
+    static bool CheckVersion(const QString& currentVersion)
+    {
+        return CheckClassVersion(QStringLiteral("CSliderH"), ClassVersion(), currentVersion);
+    }
 
 protected:
     controls::SliderPieces Pieces(int legendPosition) const override;

@@ -10,7 +10,12 @@ class CSliderV : public controls::SliderBase {
 public:
     explicit CSliderV(QWidget* parent = nullptr);
 
+    // The class version, and its check against the version a caller expects.
     static QString ClassVersion() { return QStringLiteral("2.0.5"); }
+    static bool CheckVersion(const QString& currentVersion)
+    {
+        return CheckClassVersion(QStringLiteral("CSliderV"), ClassVersion(), currentVersion);
+    }
 
 protected:
     controls::SliderPieces Pieces(int legendPosition) const override;

@@ -1,6 +1,8 @@
 #include "SliderBase.h"
 
 #include "controls/NumberFormat.h"
+#include "app/base/ClassGlobals.h"
+#include "platform/core/MessageBox.h"
 #include "platform/core/Truncate.h"
 
 #include <QFontMetricsF>
@@ -150,6 +152,16 @@ double SliderBase::GetValue() const
     default:
         return 0.0;
     }
+}
+
+bool SliderBase::CheckClassVersion(const QString& className, const QString& classVersion,
+                                   const QString& currentVersion)
+{
+    if (ClassGlobals::GetClassVersion(classVersion) >= ClassGlobals::GetClassVersion(currentVersion))
+        return true;
+    platform::MsgBox(className + QStringLiteral(" version ") + classVersion
+                     + QStringLiteral(" is older than ") + currentVersion);
+    return false;
 }
 
 double SliderBase::TextHeight() const

@@ -84,6 +84,11 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
 
+    // Warns in a message box when a class version is older than the current
+    // one; true when it is not.
+    static bool CheckClassVersion(const QString& className, const QString& classVersion,
+                                  const QString& currentVersion);
+
     // The legend's font: "System" 12, plain.
     const QFont& LegendFont() const { return legendFont_; }
     double TextHeight() const;

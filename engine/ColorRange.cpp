@@ -34,29 +34,6 @@ void SetTolerance()
     mw.ApplyControls(shown);
 }
 
-bool IsAboutSameRed(QRgb c)
-{
-    const int red = (c >> 16) & 0xFF;
-    return RedMin <= red && red <= RedMax;
-}
-
-bool IsAboutSameGreen(QRgb c)
-{
-    const int green = (c >> 8) & 0xFF;
-    return GreenMin <= green && green <= GreenMax;
-}
-
-bool IsAboutSameBlue(QRgb c)
-{
-    const int blue = c & 0xFF;
-    return BlueMin <= blue && blue <= BlueMax;
-}
-
-bool ItIsAboutSameColorAsColorToBeMasked(QRgb c)
-{
-    return IsAboutSameRed(c) && IsAboutSameGreen(c) && IsAboutSameBlue(c);
-}
-
 void CheckXmin(int& v)
 {
     if (v < 0)

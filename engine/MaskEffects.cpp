@@ -20,10 +20,11 @@ PictureRef FilterPass(const platform::Picture& p, const std::array<double, 3>& k
     if (p.isNull())
         return nullptr;
     const QRgb corner = detail::ConstRow(p.image(), 0)[0];
-    QImage filtered = platform::ConvolveSeparable3(p.image(), kernel, kernel);
-    if (filtered.isNull())
+    // The filtered image is held by the result alone, so drawing the ring
+    // does not copy it.
+    auto result = std::make_shared<platform::Picture>(platform::ConvolveSeparable3(p.image(), kernel, kernel));
+    if (result->isNull())
         return nullptr;
-    auto result = std::make_shared<platform::Picture>(filtered);
     platform::Graphics g = result->graphics();
     g.setForeColor(corner);
     g.setPenSize(1, 1);

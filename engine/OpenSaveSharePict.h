@@ -5,10 +5,13 @@
 #include "platform/core/Picture.h"
 
 #include <QList>
+#include <QFileInfo>
 #include <QRgb>
 #include <QString>
+#include <memory>
 
 class MainWindowServices;
+class PicList;
 
 // The one editing state of the program and the engine's routines on it. The
 // main window and the engine read and write the fields directly by name.
@@ -26,6 +29,7 @@ extern PictureRef CroppedOriginal;
 extern PictureRef CroppedOriginalMask;
 extern PictureRef ThePict;             // the opened picture at full resolution
 extern PictureRef TheMask;
+extern std::shared_ptr<PicList> ListDimage; // the pictures read from the opened file
 
 // Tool.
 extern int ModeEraser;                 // 0 erase mask, 1 erase picture, 2 paint
@@ -83,10 +87,29 @@ void DelTempoFiles();
 
 // --- Colour range and tool shape -------------------------------------------
 void SetTolerance();
-bool IsAboutSameRed(QRgb c);
-bool IsAboutSameGreen(QRgb c);
-bool IsAboutSameBlue(QRgb c);
-bool ItIsAboutSameColorAsColorToBeMasked(QRgb c);
+// Each channel within its bounds, both ends included. Inline: mask building
+// and the fills test every pixel of the canvas.
+inline bool IsAboutSameRed(QRgb c)
+{
+    const int red = (c >> 16) & 0xFF;
+    return (RedMin <= red) & (red <= RedMax);
+}
+inline bool IsAboutSameGreen(QRgb c)
+{
+    const int green = (c >> 8) & 0xFF;
+    return (GreenMin <= green) & (green <= GreenMax);
+}
+inline bool IsAboutSameBlue(QRgb c)
+{
+    const int blue = c & 0xFF;
+    return (BlueMin <= blue) & (blue <= BlueMax);
+}
+// The one colour test of the engine. The three tests have no side effects, so
+// all three are taken (no branch per channel).
+inline bool ItIsAboutSameColorAsColorToBeMasked(QRgb c)
+{
+    return IsAboutSameRed(c) & IsAboutSameGreen(c) & IsAboutSameBlue(c);
+}
 void CheckXmin(int& v);
 void CheckXmax(int& v);
 void CheckYmin(int& v);
@@ -127,5 +150,32 @@ void ApplyVignette(platform::Graphics& vignette, platform::Graphics& mask);
 void ApplyMirror(platform::Graphics& mask);
 QRgb GetColor(QRgb a, QRgb b, double f);
 double GetFactor(double f);
+
+// --- Open and crop -------------------------------------------------------------
+extern std::shared_ptr<PicList> ListDimage; // the pictures of the file read last
+// The open command: the unsaved-changes question, the reset, the open-file
+// dialog, the reading step, then the recent files and the preferences.
+void LoadAndCrop();
+// Reads an existing file into the crop phase. The caller has run Init.
+void ShowAndCrop(const QFileInfo& file);
+// Redraws the crop frame for DragSelect after clamping the corners.
+void DrawCropRect();
+// Ends the crop phase: the framed square becomes the working picture and mask,
+// stored as undo state 0.
+void GetCroppedPicture();
+
+// --- Icon-family save ------------------------------------------------------------
+// The name and folder dialogs, then the 14 PNG files and the 28 JPEG files.
+// True when the family was written: no dialog cancelled and no file failed
+// (files the user chose to keep count as written).
+bool SaveIncones();
+void SavePNG(int size, const QString& name, const QFileInfo& folder);
+void SaveJPG(int size, const QString& name, const QFileInfo& folder);
+
+// --- Fills -------------------------------------------------------------------------
+// Makes transparent the pixels 4-connected to (x, y) in the colour range.
+void FloodFill(int x, int y, platform::Graphics& gPict, platform::Graphics& gMask);
+// Paints c over the pixels 4-connected to (x, y) in the colour range.
+void ColorFill(int x, int y, platform::Graphics& gPict, QRgb c);
 
 } // namespace OpenSaveSharePict

@@ -139,8 +139,7 @@ void AppObject::RegisterLanguageRoutines()
             if (QAction* item = FindMenuItem(name))
                 item->setText(RiravBasic::MenuText(name));
     });
-    RiravMask::SetWindowLanguageRoutine(RiravMask::EditorWindow::AskForGenericName,
-                                        [] { AskForGenericName::Instance().ApplyLanguage(); });
+    AskForGenericName::RegisterLanguageRoutine();
 }
 
 void AppObject::Event_Open()

@@ -72,6 +72,12 @@ void AskForGenericName::ApplyLanguage()
                                            TextProperty::Title));
 }
 
+void AskForGenericName::RegisterLanguageRoutine()
+{
+    RiravMask::SetWindowLanguageRoutine(RiravMask::EditorWindow::AskForGenericName,
+                                        [] { Instance().ApplyLanguage(); });
+}
+
 bool AskForGenericName::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)

@@ -30,6 +30,8 @@ public:
 
     // Puts the current language's title and prompt on the dialog.
     void ApplyLanguage();
+    // Lets every application of a language reach the dialog (creating it).
+    static void RegisterLanguageRoutine();
 
     AskForGenericName();
 

@@ -1,8 +1,10 @@
 #include "HiddenWindows.h"
 
+#include "app/base/InterfacePictures.h"
 #include "app/shell/SingleInstance.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QTimer>
 #include <QToolButton>
 #include <array>
@@ -17,6 +19,13 @@ SplashScreen::SplashScreen()
 {
     setObjectName(QStringLiteral("SplashScreen"));
     setFixedSize(500, 162);
+    // Missing pictures leave the window without its backdrop or its image.
+    if (const platform::PictureRef backdrop = ADog()) {
+        setAutoFillBackground(true);
+        QPalette dog = palette();
+        dog.setBrush(QPalette::Window, QPixmap::fromImage(backdrop->image()));
+        setPalette(dog);
+    }
 
     stSplash_ = new QLabel(QStringLiteral("Bienvenue dans\rTamblorin !"), this);
     stSplash_->setObjectName(QStringLiteral("STSplash"));
@@ -36,6 +45,8 @@ SplashScreen::SplashScreen()
     imageWell1_ = new QLabel(this);
     imageWell1_->setObjectName(QStringLiteral("ImageWell1"));
     imageWell1_->setGeometry(20, 14, 128, 128);
+    if (const platform::PictureRef icon = Icon128())
+        imageWell1_->setPixmap(QPixmap::fromImage(icon->image()));
 
     timerSplash_ = new QTimer(this);
     timerSplash_->setObjectName(QStringLiteral("TimerSplash"));

@@ -105,8 +105,10 @@ MainMenuBar::MainMenuBar()
             action = menu->menuAction();
             parent ? parent->addMenu(menu) : addMenu(menu);
         } else {
-            action = new QAction(caption, parent);
-            action->setSeparator(spec.kind == Kind::Separator);
+            // A separator is the line alone: styles would show its "-" as a heading.
+            const bool separator = spec.kind == Kind::Separator;
+            action = new QAction(separator ? QString() : caption, parent);
+            action->setSeparator(separator);
             action->setShortcut(QKeySequence(QString::fromUtf8(spec.shortcut)));
             action->setMenuRole(roleOf(spec.kind));
             parent->addAction(action);

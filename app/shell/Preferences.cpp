@@ -83,8 +83,9 @@ bool ReadLines(AppShared& app, PrefsLineReader& reader, int toolsPaletteWidth)
     reader.ReadLine();
     const int count = Val(reader.ReadLine());
     // Checked before any path is taken, so that a count too large never turns
-    // the lines after the paths into recent files.
-    if (count > reader.LinesLeft() - LinesAfterPaths)
+    // the lines after the paths into recent files. Without paths, missing
+    // lines at the end read as empty, as they always did.
+    if (count > 0 && count > reader.LinesLeft() - LinesAfterPaths)
         return false;
     for (int i = 0; i < count; ++i) {
         app.Recents.AddRecent(reader.ReadLine());

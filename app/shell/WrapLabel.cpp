@@ -2,6 +2,38 @@
 
 #include <QPainter>
 #include <QTextLayout>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The text laid out in lines of the given width, one layout per paragraph;
+// returns the height it takes.
+qreal layOut(const QString& text, const QFont& font, int width,
+             std::vector<std::unique_ptr<QTextLayout>>& layouts)
+{
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layouts.clear();
+    qreal y = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        auto layout = std::make_unique<QTextLayout>(paragraph, font);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout->endLayout();
+        layouts.push_back(std::move(layout));
+    }
+    return y;
+}
+
+constexpr int SmallestPointSize = 7;
+
+} // namespace
 
 WrapLabel::WrapLabel(QWidget* parent)
     : QWidget(parent)
@@ -16,22 +48,14 @@ void WrapLabel::setText(const QString& text)
 
 void WrapLabel::paintEvent(QPaintEvent*)
 {
+    // The label keeps its size: a text too long for it is set smaller.
+    QFont font = this->font();
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    while (layOut(text_, font, width(), layouts) > height() && font.pointSize() > SmallestPointSize)
+        font.setPointSize(font.pointSize() - 1);
+
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // Each line end of the text starts a new paragraph.
-    qreal y = 0;
-    for (const QString& paragraph : text_.split(u'\n')) {
-        QTextLayout layout(paragraph, font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width());
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-        }
-        layout.endLayout();
-        layout.draw(&painter, QPointF(0, 0));
-    }
+    for (const auto& layout : layouts)
+        layout->draw(&painter, QPointF(0, 0));
 }

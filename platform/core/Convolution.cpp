@@ -19,14 +19,25 @@ std::array<int, 3> FixedPoint(const std::array<double, 3>& k)
     return fixed;
 }
 
-// The row's horizontal sums, three channels per pixel.
-void HorizontalPass(const QRgb* line, int width, const std::array<int, 3>& k, int* out)
+// The row's horizontal sums, three channels per pixel, interleaved. The
+// loops run over plain arrays so that the compiler can vectorise them.
+void HorizontalPass(const QRgb* line, int width, const std::array<int, 3>& k, int* channels, int* out)
 {
     for (int x = 0; x < width; ++x) {
-        const QRgb l = line[std::max(x - 1, 0)], c = line[x], r = line[std::min(x + 1, width - 1)];
-        out[3 * x + 0] = k[0] * qRed(l) + k[1] * qRed(c) + k[2] * qRed(r);
-        out[3 * x + 1] = k[0] * qGreen(l) + k[1] * qGreen(c) + k[2] * qGreen(r);
-        out[3 * x + 2] = k[0] * qBlue(l) + k[1] * qBlue(c) + k[2] * qBlue(r);
+        channels[3 * x + 0] = qRed(line[x]);
+        channels[3 * x + 1] = qGreen(line[x]);
+        channels[3 * x + 2] = qBlue(line[x]);
+    }
+    const int n = 3 * width;
+    for (int i = 3; i < n - 3; ++i)
+        out[i] = k[0] * channels[i - 3] + k[1] * channels[i] + k[2] * channels[i + 3];
+    // The edge pixels see themselves in place of the missing neighbour.
+    for (int c = 0; c < 3; ++c) {
+        const int first = c, last = n - 3 + c;
+        const int right = width > 1 ? channels[first + 3] : channels[first];
+        const int left = width > 1 ? channels[last - 3] : channels[last];
+        out[first] = k[0] * channels[first] + k[1] * channels[first] + k[2] * right;
+        out[last] = k[0] * left + k[1] * channels[last] + k[2] * channels[last];
     }
 }
 
@@ -49,24 +60,26 @@ QImage ConvolveSeparable3(const QImage& source, const std::array<double, 3>& hor
     const std::array<int, 3> kh = FixedPoint(hor), kv = FixedPoint(ver);
 
     // Three rolling rows of horizontal sums: above, current and below.
-    std::vector<int> buffer(std::size_t(width) * 3 * 3);
-    int* rows[3] = {buffer.data(), buffer.data() + 3 * width, buffer.data() + 6 * width};
+    const std::size_t n = std::size_t(width) * 3;
+    std::vector<int> buffer(n * 5);
+    int* rows[3] = {buffer.data(), buffer.data() + n, buffer.data() + 2 * n};
+    int* channels = buffer.data() + 3 * n;
+    int* result = buffer.data() + 4 * n;
     const auto line = [&](int y) { return reinterpret_cast<const QRgb*>(src.constScanLine(y)); };
-    HorizontalPass(line(0), width, kh, rows[1]);
-    std::copy_n(rows[1], 3 * width, rows[0]);
+    HorizontalPass(line(0), width, kh, channels, rows[1]);
+    std::copy_n(rows[1], n, rows[0]);
     for (int y = 0; y < height; ++y) {
         if (y + 1 < height)
-            HorizontalPass(line(y + 1), width, kh, rows[2]);
+            HorizontalPass(line(y + 1), width, kh, channels, rows[2]);
         else
-            std::copy_n(rows[1], 3 * width, rows[2]);
-        QRgb* target = reinterpret_cast<QRgb*>(out.scanLine(y));
+            std::copy_n(rows[1], n, rows[2]);
         const int *above = rows[0], *here = rows[1], *below = rows[2];
-        for (int x = 0; x < width; ++x) {
-            const int i = 3 * x;
-            target[x] = qRgb(ToChannel(kv[0] * above[i] + kv[1] * here[i] + kv[2] * below[i]),
-                             ToChannel(kv[0] * above[i + 1] + kv[1] * here[i + 1] + kv[2] * below[i + 1]),
-                             ToChannel(kv[0] * above[i + 2] + kv[1] * here[i + 2] + kv[2] * below[i + 2]));
-        }
+        for (std::size_t i = 0; i < n; ++i)
+            result[i] = ToChannel(kv[0] * above[i] + kv[1] * here[i] + kv[2] * below[i]);
+        QRgb* target = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            target[x] = 0xFF000000u | QRgb(result[3 * x]) << 16 | QRgb(result[3 * x + 1]) << 8
+                        | QRgb(result[3 * x + 2]);
         std::rotate(rows, rows + 1, rows + 3);
     }
     return out;

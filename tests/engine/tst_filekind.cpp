@@ -98,7 +98,7 @@ void FileKindTest::files_data()
     const QImage alpha = Sample(true);
     QTest::newRow("PNG named .gif") << "picture.gif" << Encode(alpha, "png") << "PNG" << "PNG" << 1;
     QTest::newRow("big-endian TIFF .TIF")
-        << "scan.TIF" << EncodeWithMagick(alpha, "TIFF", true) << "TIFF" << "TIFF" << 1;
+        << "scan.TIF" << BigEndianTiff(alpha) << "TIFF" << "TIFF" << 1;
     QTest::newRow("little-endian TIFF .TIF")
         << "le.TIF" << Encode(alpha, "tiff") << "" << "Icon" << 4;
     QTest::newRow("JPEG without JFIF named photo.jpeg")

@@ -83,8 +83,8 @@ void PicLoaderTest::singlePictureReaders_data()
     QTest::newRow("JPEG") << "a.dat" << Encode(opaque, "jpeg", 100) << "JPEG" << false;
     QTest::newRow("PNG with alpha") << "a.png" << Encode(alpha, "png") << "PNG" << true;
     QTest::newRow("PNG opaque") << "a.png" << Encode(opaque, "png") << "PNG" << false;
-    QTest::newRow("TIFF with alpha") << "a.tiff" << EncodeWithMagick(alpha, "TIFF", true) << "TIFF" << true;
-    QTest::newRow("TIFF opaque") << "a.tif" << EncodeWithMagick(opaque, "TIFF", true) << "TIFF" << false;
+    QTest::newRow("TIFF with alpha") << "a.tiff" << BigEndianTiff(alpha) << "TIFF" << true;
+    QTest::newRow("TIFF opaque") << "a.tif" << BigEndianTiff(opaque) << "TIFF" << false;
     QTest::newRow("BMP with alpha: no mask") << "a.bmp" << Encode(alpha, "bmp") << "BMP" << false;
     QTest::newRow("GIF") << "a.gif" << EncodeWithMagick(alpha, "GIF") << "GIF" << true;
 }

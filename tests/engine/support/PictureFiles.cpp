@@ -39,19 +39,67 @@ QByteArray Encode(const QImage& image, const char* qtFormat, int quality)
     return bytes;
 }
 
-QByteArray EncodeWithMagick(const QImage& image, const char* coder, bool bigEndian)
+QByteArray EncodeWithMagick(const QImage& image, const char* coder)
 {
     static const bool initialised = [] { Magick::InitializeMagick(nullptr); return true; }();
     (void)initialised;
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     Magick::Image magick(argb.width(), argb.height(), "BGRA", Magick::CharPixel, argb.constBits());
     magick.matte(image.hasAlphaChannel());
-    if (bigEndian)
-        magick.defineValue("tiff", "endian", "msb");
     magick.magick(coder);
     Magick::Blob blob;
     magick.write(&blob);
     return QByteArray(static_cast<const char*>(blob.data()), qsizetype(blob.length()));
+}
+
+QByteArray BigEndianTiff(const QImage& image)
+{
+    const bool alpha = image.hasAlphaChannel();
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const quint16 samples = alpha ? 4 : 3;
+    QByteArray pixels;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb c = argb.pixel(x, y);
+            pixels.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+            if (alpha)
+                pixels.append(char(qAlpha(c)));
+        }
+    }
+    struct Entry { quint16 tag, type; quint32 count, value; };
+    const quint16 SHORT = 3, LONG = 4;
+    std::vector<Entry> entries = {
+        {256, SHORT, 1, quint32(argb.width())}, {257, SHORT, 1, quint32(argb.height())},
+        {258, SHORT, samples, 0}, {259, SHORT, 1, 1}, {262, SHORT, 1, 2},
+        {273, LONG, 1, 0}, {277, SHORT, 1, samples}, {278, SHORT, 1, quint32(argb.height())},
+        {279, LONG, 1, quint32(pixels.size())}, {284, SHORT, 1, 1},
+    };
+    if (alpha)
+        entries.push_back({338, SHORT, 1, 2}); // unassociated alpha
+    const quint32 ifdSize = 2 + 12 * quint32(entries.size()) + 4;
+    const quint32 bitsAt = 8 + ifdSize;
+    const quint32 pixelsAt = bitsAt + 2 * samples;
+    QByteArray tiff("MM\0*", 4);
+    auto put16 = [&tiff](quint16 v) { char b[2]; qToBigEndian(v, b); tiff.append(b, 2); };
+    auto put32 = [&tiff](quint32 v) { char b[4]; qToBigEndian(v, b); tiff.append(b, 4); };
+    put32(8);
+    put16(quint16(entries.size()));
+    for (const Entry& e : entries) {
+        put16(e.tag);
+        put16(e.type);
+        put32(e.count);
+        const quint32 value = e.tag == 258 ? bitsAt : e.tag == 273 ? pixelsAt : e.value;
+        if (e.type == SHORT && e.count == 1) {
+            put16(quint16(value));
+            put16(0);
+        } else {
+            put32(value);
+        }
+    }
+    put32(0);
+    for (int i = 0; i < samples; ++i)
+        put16(8);
+    return tiff + pixels;
 }
 
 QByteArray JpegWithoutJfif(const QImage& image)

@@ -13,9 +13,12 @@ namespace picturefiles {
 QImage Sample(bool withAlpha);
 
 // Encoded files. Qt writes JPEG, PNG, BMP and little-endian TIFF; Magick++
-// writes GIF, big-endian TIFF, PSD, PICT and JPEG 2000.
+// writes GIF, PSD, PICT and JPEG 2000. Magick++ is never asked for TIFF: its
+// TIFF module takes over libtiff's error handlers for the whole process.
 QByteArray Encode(const QImage& image, const char* qtFormat, int quality = -1);
-QByteArray EncodeWithMagick(const QImage& image, const char* coder, bool bigEndian = false);
+QByteArray EncodeWithMagick(const QImage& image, const char* coder);
+// An uncompressed big-endian TIFF, with an alpha channel when the image has one.
+QByteArray BigEndianTiff(const QImage& image);
 // A JPEG whose APP0 (JFIF) segment is removed, as cameras write them.
 QByteArray JpegWithoutJfif(const QImage& image);
 // A PDF of the given number of pages of 612 x 792 points, page n filled with

@@ -1,0 +1,236 @@
+#include "engine/PicLoader.h"
+#include "platform/widgets/FileIconProviderSource.h"
+#include "support/PictureFiles.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace picturefiles;
+
+namespace {
+
+QByteArray cut(const QByteArray& bytes, int keep)
+{
+    return bytes.left(keep);
+}
+
+// Every 13th byte past the first 16 inverted: the kind stays recognisable,
+// the body is garbage.
+QByteArray flipped(QByteArray bytes)
+{
+    for (qsizetype i = 16; i < bytes.size(); i += 13)
+        bytes[i] = char(~bytes[i]);
+    return bytes;
+}
+
+void putBig16(QByteArray& bytes, qsizetype at, quint16 value)
+{
+    qToBigEndian<quint16>(value, bytes.data() + at);
+}
+
+void putBig32(QByteArray& bytes, qsizetype at, quint32 value)
+{
+    qToBigEndian<quint32>(value, bytes.data() + at);
+}
+
+QByteArray pngAnnouncing(QByteArray png, quint32 width, quint32 height)
+{
+    putBig32(png, 16, width);
+    putBig32(png, 20, height);
+    putBig32(png, 29, Crc32(png.mid(12, 17)));
+    return png;
+}
+
+QByteArray jpegAnnouncing(QByteArray jpeg, quint16 width, quint16 height)
+{
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    putBig16(jpeg, sof + 5, height);
+    putBig16(jpeg, sof + 7, width);
+    return jpeg;
+}
+
+QByteArray bmpAnnouncing(QByteArray bmp, qint32 width, qint32 height)
+{
+    qToLittleEndian<qint32>(width, bmp.data() + 18);
+    qToLittleEndian<qint32>(height, bmp.data() + 22);
+    return bmp;
+}
+
+QByteArray gifAnnouncing(QByteArray gif, quint16 width, quint16 height)
+{
+    qToLittleEndian<quint16>(width, gif.data() + 6);
+    qToLittleEndian<quint16>(height, gif.data() + 8);
+    return gif;
+}
+
+// The width and length entries of the first directory of a big-endian TIFF.
+QByteArray tiffAnnouncing(QByteArray tiff, quint32 size)
+{
+    const quint32 ifd = qFromBigEndian<quint32>(tiff.constData() + 4);
+    const quint16 entries = qFromBigEndian<quint16>(tiff.constData() + ifd);
+    for (quint16 i = 0; i < entries; ++i) {
+        const qsizetype entry = ifd + 2 + 12 * i;
+        const quint16 tag = qFromBigEndian<quint16>(tiff.constData() + entry);
+        if (tag != 256 && tag != 257)
+            continue;
+        putBig16(tiff, entry + 2, 4); // LONG
+        putBig32(tiff, entry + 8, size);
+    }
+    return tiff;
+}
+
+QByteArray psdAnnouncing(QByteArray psd, quint32 size)
+{
+    putBig32(psd, 14, size);
+    putBig32(psd, 18, size);
+    return psd;
+}
+
+QByteArray pictAnnouncing(QByteArray pict, quint16 size)
+{
+    putBig16(pict, 518, size);
+    putBig16(pict, 520, size);
+    return pict;
+}
+
+QByteArray pdfPagesOf(QByteArray pdf, const char* box)
+{
+    static const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[[^\\]]*\\]"));
+    return QString::fromLatin1(pdf).replace(mediaBox, QString::fromLatin1(box)).toLatin1();
+}
+
+QByteArray icnsEntryLength(QByteArray icns, quint32 length)
+{
+    putBig32(icns, 12, length);
+    return icns;
+}
+
+// What a load gave, in one word: the list's kind and its count, or "nil".
+QString outcome(const PicLoader::PicListRef& list)
+{
+    if (!list)
+        return QStringLiteral("nil");
+    return QStringLiteral("%1 %2").arg(list->type).arg(list->Count());
+}
+
+} // namespace
+
+// Damaged files made from good ones: each gives the stated outcome, never a
+// crash, a hang or a huge allocation.
+class DamagedFilesTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void initTestCase() { platform::InstallFileIconProviderSource(); }
+    void table_data();
+    void table();
+};
+
+void DamagedFilesTest::table_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    QImage photo(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) & 255));
+    QImage withAlpha = photo.convertToFormat(QImage::Format_ARGB32);
+    withAlpha.setPixel(0, 0, 0);
+
+    const QByteArray jpeg = Encode(photo, "jpeg");
+    const QByteArray png = Encode(withAlpha, "png");
+    const QByteArray bmp = Encode(photo, "bmp");
+    const QByteArray gif = EncodeWithMagick(withAlpha, "GIF");
+    const QByteArray tiff = BigEndianTiff(withAlpha);
+    const QByteArray pdf = Pdf(2);
+    const QByteArray psd = EncodeWithMagick(photo, "PSD");
+    const QByteArray pict = EncodeWithMagick(photo, "PICT");
+    const QByteArray jp2 = EncodeWithMagick(photo, "JP2");
+    const QByteArray icns = Icns();
+
+    struct Row {
+        const char* label;
+        const char* name;
+        QByteArray bytes;
+        const char* expected;
+    };
+    const Row rows[] = {
+        // JPEG: the decoder fills what a cut file lacks; an absurd size is refused.
+        {"JPEG cut in half", "a.jpg", cut(jpeg, jpeg.size() / 2), "JPEG 1"},
+        {"JPEG cut to its header", "a.jpg", cut(jpeg, 12), "Icon 4"},
+        {"JPEG flipped bytes", "a.jpg", flipped(jpeg), "Icon 4"},
+        {"JPEG 65535 x 65535", "a.jpg", jpegAnnouncing(jpeg, 65535, 65535), "Icon 4"},
+        {"PNG cut in half", "a.png", cut(png, png.size() / 2), "Icon 4"},
+        {"PNG cut to its signature", "a.png", cut(png, 12), "Icon 4"},
+        {"PNG flipped bytes", "a.png", flipped(png), "Icon 4"},
+        {"PNG 1000000 x 1000000", "a.png", pngAnnouncing(png, 1000000, 1000000), "Icon 4"},
+        {"PNG 0 x 0", "a.png", pngAnnouncing(png, 0, 0), "Icon 4"},
+        // BMP and GIF: like JPEG, the rows a cut file lacks are left blank.
+        {"BMP cut in half", "a.bmp", cut(bmp, bmp.size() / 2), "BMP 1"},
+        {"BMP cut to its header", "a.bmp", cut(bmp, 12), "Icon 4"},
+        {"BMP flipped bytes", "a.bmp", flipped(bmp), "Icon 4"},
+        {"BMP 100000 x 100000", "a.bmp", bmpAnnouncing(bmp, 100000, 100000), "Icon 4"},
+        {"BMP negative width", "a.bmp", bmpAnnouncing(bmp, -64, 48), "Icon 4"},
+        {"GIF cut in half", "a.gif", cut(gif, gif.size() / 2), "GIF 1"},
+        {"GIF cut to its header", "a.gif", cut(gif, 12), "Icon 4"},
+        {"GIF flipped bytes", "a.gif", flipped(gif), "Icon 4"},
+        {"GIF 65535 x 65535", "a.gif", gifAnnouncing(gif, 65535, 65535), "Icon 4"},
+        {"TIFF cut in half", "a.tif", cut(tiff, tiff.size() / 2), "Icon 4"},
+        {"TIFF cut to its header", "a.tif", cut(tiff, 12), "Icon 4"},
+        {"TIFF flipped bytes", "a.tif", flipped(tiff), "Icon 4"},
+        {"TIFF 100000 x 100000", "a.tif", tiffAnnouncing(tiff, 100000), "Icon 4"},
+        // PDF: a document that cannot be opened gives the icon family; a page
+        // that may not be drawn is skipped, down to an empty list.
+        {"PDF cut in half", "a.pdf", cut(pdf, pdf.size() / 2), "Icon 4"},
+        {"PDF cut to its header", "a.pdf", cut(pdf, 12), "Icon 4"},
+        {"PDF flipped bytes", "a.pdf", flipped(pdf), "Icon 4"},
+        {"PDF pages of 14400 x 14400 points", "a.pdf",
+         pdfPagesOf(pdf, "/MediaBox [0 0 14400 14400]"), "PDF 0"},
+        // An empty box is replaced by the default page size when the document opens.
+        {"PDF pages of 0 x 0 points", "a.pdf", pdfPagesOf(pdf, "/MediaBox [0 0 0 0]"), "PDF 2"},
+        {"PSD cut in half", "a.psd", cut(psd, psd.size() / 2), "Icon 4"},
+        {"PSD cut to its header", "a.psd", cut(psd, 12), "Icon 4"},
+        {"PSD flipped bytes", "a.psd", flipped(psd), "Icon 4"},
+        {"PSD 30000 x 30000", "a.psd", psdAnnouncing(psd, 30000), "Icon 4"},
+        {"PICT cut in half", "a.pct", cut(pict, pict.size() / 2), "Icon 4"},
+        {"PICT flipped bytes", "a.pct", flipped(pict), "Icon 4"},
+        {"PICT 32767 x 32767", "a.pct", pictAnnouncing(pict, 32767), "Icon 4"},
+        {"JPEG 2000 cut in half", "a.jp2", cut(jp2, jp2.size() / 2), "Icon 4"},
+        {"JPEG 2000 flipped bytes", "a.jp2", flipped(jp2), "Icon 4"},
+        {"ICNS cut in half", "a.icns", cut(icns, icns.size() / 2), "Icon 4"},
+        {"ICNS entry longer than the file", "a.icns", icnsEntryLength(icns, 0x7FFFFFFF), "Icon 4"},
+        // The importer's decoder follows the name, never the content.
+        {"little-endian TIFF named .psd", "a.psd", Encode(photo, "tiff"), "Icon 4"},
+        {"PICT named .jp2", "a.jp2", pict, "Icon 4"},
+        {"JPEG 2000 named .pct", "a.pct", jp2, "Icon 4"},
+        // Once the importer has run, libtiff still reports to Qt's reader.
+        {"TIFF cut, after the importer", "b.tif", cut(tiff, 12), "Icon 4"},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.label) << QString::fromLatin1(row.name) << row.bytes
+                                 << QString::fromLatin1(row.expected);
+}
+
+void DamagedFilesTest::table()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    const auto list = PicLoader::LoadPictures(QFileInfo(Write(dir.path(), name, bytes)));
+    QCOMPARE(outcome(list), expected);
+    for (int i = 0; list && i < list->Count(); ++i) {
+        const auto picture = list->Get(i);
+        QCOMPARE(picture->image().format(), QImage::Format_RGB32);
+        if (picture->hasMask())
+            QCOMPARE(picture->maskIfAny()->image().size(), picture->image().size());
+    }
+}
+
+QTEST_MAIN(DamagedFilesTest)
+#include "tst_damagedfiles.moc"
