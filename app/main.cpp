@@ -1,5 +1,6 @@
 #include "app/base/AppShared.h"
 #include "app/shell/AppObject.h"
+#include "effects/EffectDialogs.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/AutoLangModule.h"
 #include "mainwindow/MW.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     platform::MessageBoxDialog::Install();
     platform::InstallFileIconProviderSource();
     IndicatorModule::RegisterLanguageRoutine();
+    RegisterEffectDialogsLanguage();
     App().QuickHelp.StopIndicator = [] { IndicatorModule::StopIndicator(); };
     // The engine's routines that the application object calls.
     EngineHooks& engine = App().Engine;
