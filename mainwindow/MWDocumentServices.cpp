@@ -7,8 +7,8 @@
 #include "app/shell/AskForGenericName.h"
 #include "app/shell/DlgAskOverWrite.h"
 #include "controls/CSliderH.h"
+#include "platform/widgets/SystemBeep.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -60,5 +60,5 @@ void MW::SetToleranceSliderValue(int v)
 
 void MW::Beep()
 {
-    QApplication::beep();
+    platform::Beep();
 }
