@@ -10,7 +10,7 @@ namespace {
 
 enum class Kind { Menu, Item, Separator, Quit, Prefs, AppMenu };
 
-struct ItemSpec {
+struct MenuItemDesign {
     const char* parent;  // "" for the bar
     const char* name;
     Kind kind;
@@ -20,44 +20,44 @@ struct ItemSpec {
 
 // The tree in creation order: a parent always stands before its children.
 constexpr std::array Tree{
-    ItemSpec{"", "FichierMenu", Kind::Menu, "&Fichier", ""},
-    ItemSpec{"FichierMenu", "MenuOpenRecent", Kind::Menu, "Open recents", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu0", Kind::Item, "M0", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu1", Kind::Item, "M1", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu2", Kind::Item, "M2", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu3", Kind::Item, "M3", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu4", Kind::Item, "M4", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu5", Kind::Item, "M5", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu6", Kind::Item, "M6", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu7", Kind::Item, "M7", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu8", Kind::Item, "M8", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu9", Kind::Item, "M9", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu10", Kind::Item, "M10", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu11", Kind::Item, "M11", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu12", Kind::Item, "M12", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu13", Kind::Item, "M13", ""},
-    ItemSpec{"MenuOpenRecent", "SubMenu14", Kind::Item, "M14", ""},
-    ItemSpec{"MenuOpenRecent", "UntitledSeparator", Kind::Separator, "-", ""},
-    ItemSpec{"MenuOpenRecent", "MenuSuppress", Kind::Item, "Delete recents", ""},
-    ItemSpec{"FichierMenu", "FilePrtOptions", Kind::Item, "Mise en page...", ""},
-    ItemSpec{"FichierMenu", "FileQuit", Kind::Quit, "Quitter", "Ctrl+Q"},
-    ItemSpec{"", "EditMenu", Kind::Menu, "Édition", ""},
-    ItemSpec{"EditMenu", "EditUndo", Kind::Item, "Annuler", "Ctrl+Z"},
-    ItemSpec{"EditMenu", "UntitledMenu1", Kind::Separator, "-", ""},
-    ItemSpec{"EditMenu", "EditCut", Kind::Item, "Couper", "Ctrl+X"},
-    ItemSpec{"EditMenu", "EditCopy", Kind::Item, "&Copier", "Ctrl+C"},
-    ItemSpec{"EditMenu", "EditPaste", Kind::Item, "Coller", "Ctrl+V"},
-    ItemSpec{"EditMenu", "EditEffacer", Kind::Item, "Effacer", ""},
-    ItemSpec{"EditMenu", "UntitledMenu0", Kind::Separator, "-", ""},
-    ItemSpec{"EditMenu", "EditSelectAll", Kind::Item, "Tout Sélectionner", "Ctrl+A"},
-    ItemSpec{"", "MenuTools", Kind::Menu, "Tools", ""},
-    ItemSpec{"MenuTools", "MenuShowHideTools", Kind::Item, "Show tools", ""},
-    ItemSpec{"", "AideMenu", Kind::Menu, "Aide", ""},
-    ItemSpec{"AideMenu", "AideHelp", Kind::Item, "Aide de Corvandel...", "F1"},
-    ItemSpec{"AideMenu", "AidePreferences", Kind::Prefs, "Préférences...", ""},
-    ItemSpec{"AideMenu", "UntitledSeparator0", Kind::Separator, "-", ""},
-    ItemSpec{"AideMenu", "AideApropos", Kind::AppMenu, "À propos...", ""},
-    ItemSpec{"AideMenu", "MenuCheckUpdate", Kind::AppMenu, "Check Update", ""},
+    MenuItemDesign{"", "FichierMenu", Kind::Menu, "&Fichier", ""},
+    MenuItemDesign{"FichierMenu", "MenuOpenRecent", Kind::Menu, "Open recents", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu0", Kind::Item, "M0", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu1", Kind::Item, "M1", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu2", Kind::Item, "M2", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu3", Kind::Item, "M3", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu4", Kind::Item, "M4", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu5", Kind::Item, "M5", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu6", Kind::Item, "M6", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu7", Kind::Item, "M7", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu8", Kind::Item, "M8", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu9", Kind::Item, "M9", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu10", Kind::Item, "M10", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu11", Kind::Item, "M11", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu12", Kind::Item, "M12", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu13", Kind::Item, "M13", ""},
+    MenuItemDesign{"MenuOpenRecent", "SubMenu14", Kind::Item, "M14", ""},
+    MenuItemDesign{"MenuOpenRecent", "UntitledSeparator", Kind::Separator, "-", ""},
+    MenuItemDesign{"MenuOpenRecent", "MenuSuppress", Kind::Item, "Delete recents", ""},
+    MenuItemDesign{"FichierMenu", "FilePrtOptions", Kind::Item, "Mise en page...", ""},
+    MenuItemDesign{"FichierMenu", "FileQuit", Kind::Quit, "Quitter", "Ctrl+Q"},
+    MenuItemDesign{"", "EditMenu", Kind::Menu, "Édition", ""},
+    MenuItemDesign{"EditMenu", "EditUndo", Kind::Item, "Annuler", "Ctrl+Z"},
+    MenuItemDesign{"EditMenu", "UntitledMenu1", Kind::Separator, "-", ""},
+    MenuItemDesign{"EditMenu", "EditCut", Kind::Item, "Couper", "Ctrl+X"},
+    MenuItemDesign{"EditMenu", "EditCopy", Kind::Item, "&Copier", "Ctrl+C"},
+    MenuItemDesign{"EditMenu", "EditPaste", Kind::Item, "Coller", "Ctrl+V"},
+    MenuItemDesign{"EditMenu", "EditEffacer", Kind::Item, "Effacer", ""},
+    MenuItemDesign{"EditMenu", "UntitledMenu0", Kind::Separator, "-", ""},
+    MenuItemDesign{"EditMenu", "EditSelectAll", Kind::Item, "Tout Sélectionner", "Ctrl+A"},
+    MenuItemDesign{"", "MenuTools", Kind::Menu, "Tools", ""},
+    MenuItemDesign{"MenuTools", "MenuShowHideTools", Kind::Item, "Show tools", ""},
+    MenuItemDesign{"", "AideMenu", Kind::Menu, "Aide", ""},
+    MenuItemDesign{"AideMenu", "AideHelp", Kind::Item, "Aide de Corvandel...", "F1"},
+    MenuItemDesign{"AideMenu", "AidePreferences", Kind::Prefs, "Préférences...", ""},
+    MenuItemDesign{"AideMenu", "UntitledSeparator0", Kind::Separator, "-", ""},
+    MenuItemDesign{"AideMenu", "AideApropos", Kind::AppMenu, "À propos...", ""},
+    MenuItemDesign{"AideMenu", "MenuCheckUpdate", Kind::AppMenu, "Check Update", ""},
 };
 
 QAction::MenuRole roleOf(Kind kind)
@@ -95,22 +95,22 @@ MainMenuBar::MainMenuBar()
     setObjectName(QStringLiteral("MainMenuBar"));
     // The platform's own menu bar would take the items out of the window.
     setNativeMenuBar(false);
-    for (const ItemSpec& spec : Tree) {
-        const QString name = QString::fromUtf8(spec.name);
-        const QString caption = QString::fromUtf8(spec.caption);
-        QMenu* parent = *spec.parent ? Item(QString::fromUtf8(spec.parent))->menu() : nullptr;
+    for (const MenuItemDesign& design : Tree) {
+        const QString name = QString::fromUtf8(design.name);
+        const QString caption = QString::fromUtf8(design.caption);
+        QMenu* parent = *design.parent ? Item(QString::fromUtf8(design.parent))->menu() : nullptr;
         QAction* action = nullptr;
-        if (spec.kind == Kind::Menu) {
+        if (design.kind == Kind::Menu) {
             auto* menu = new QMenu(caption, parent ? static_cast<QWidget*>(parent) : this);
             action = menu->menuAction();
             parent ? parent->addMenu(menu) : addMenu(menu);
         } else {
             // A separator is the line alone: styles would show its "-" as a heading.
-            const bool separator = spec.kind == Kind::Separator;
+            const bool separator = design.kind == Kind::Separator;
             action = new QAction(separator ? QString() : caption, parent);
             action->setSeparator(separator);
-            action->setShortcut(QKeySequence(QString::fromUtf8(spec.shortcut)));
-            action->setMenuRole(roleOf(spec.kind));
+            action->setShortcut(QKeySequence(QString::fromUtf8(design.shortcut)));
+            action->setMenuRole(roleOf(design.kind));
             parent->addAction(action);
         }
         action->setObjectName(name);
