@@ -1,10 +1,12 @@
 #include "app/base/AppShared.h"
 #include "app/shell/AppObject.h"
+#include "app/shell/AppVersion.h"
 #include "app/shell/StandInMainWindow.h"
 #include "localisation/AutoLangModule.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/FileIconProviderSource.h"
 #include "platform/widgets/MessageBoxDialog.h"
+#include "update/SparkleModule.h"
 
 #include <QTimer>
 
@@ -16,6 +18,12 @@ int main(int argc, char** argv)
     AutoLangModule::InstallQtTranslations(application);
     platform::MessageBoxDialog::Install();
     platform::InstallFileIconProviderSource();
+    // The updater compares the feed's versions with this one.
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(AppVersion::MajorVersion)
+                                                .arg(AppVersion::MinorVersion)
+                                                .arg(AppVersion::BugVersion));
+    SparkleModule::Register();
 
     AppObject app([](QMenuBar* bar) {
         auto* window = new StandInMainWindow(bar);
@@ -31,5 +39,7 @@ int main(int argc, char** argv)
         for (const QString& path : documents)
             app.Event_OpenDocument(path);
     });
-    return application.exec();
+    const int status = application.exec();
+    SparkleModule::Release();
+    return status;
 }
