@@ -21,7 +21,7 @@ public:
         QFile certificate(certificateFile), key(keyFile);
         if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
             return false;
-        QSslConfiguration tls = QSslConfiguration::defaultServerConfiguration();
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setLocalCertificate(QSslCertificate(certificate.readAll(), QSsl::Pem));
         tls.setPrivateKey(QSslKey(key.readAll(), QSsl::Ec, QSsl::Pem));
         tls.setPeerVerifyMode(QSslSocket::VerifyNone);

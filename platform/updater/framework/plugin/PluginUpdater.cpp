@@ -78,6 +78,9 @@ void PluginUpdater::StartCheck(bool interactive)
     if (currentVersion().isEmpty())
         return Report(QStringLiteral("The program does not tell its version."), interactive);
     offered_.reset();
+    // A connection kept from an earlier check would keep the trust of the
+    // configuration it was made with.
+    network_.clearConnectionCache();
     if (interactive)
         Window().ShowState(QStringLiteral("Checking for updates at %1…")
                                .arg(config_.feedUrl.toDisplayString()), true);
