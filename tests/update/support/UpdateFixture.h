@@ -27,7 +27,7 @@ struct UpdateFixture {
         App().GetNetworkInterface = [this] { ++networkRefreshes; };
         SparkleModule::Register();
         RiravBasic::Langage = 0;
-        SparkleModule::SetLangageSparkle();
+        RiravBasic::SetLangage();
     }
     ~UpdateFixture()
     {
