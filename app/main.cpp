@@ -1,5 +1,6 @@
 #include "app/base/AppShared.h"
 #include "app/shell/AppObject.h"
+#include "app/shell/AppVersion.h"
 #include "effects/EffectDialogs.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/AutoLangModule.h"
@@ -7,6 +8,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/FileIconProviderSource.h"
 #include "platform/widgets/MessageBoxDialog.h"
+#include "update/SparkleModule.h"
 #include "zazizirud/tour/IndicatorModule.h"
 
 #include <QFileInfo>
@@ -29,6 +31,12 @@ int main(int argc, char** argv)
     engine.ShowAndCrop = [](const QString& path) { OpenSaveSharePict::ShowAndCrop(QFileInfo(path)); };
     engine.SaveIncones = [] { return OpenSaveSharePict::SaveIncones(); };
     engine.DelTempoFiles = [] { OpenSaveSharePict::DelTempoFiles(); };
+    // The updater compares the feed's versions with this one.
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(AppVersion::MajorVersion)
+                                                .arg(AppVersion::MinorVersion)
+                                                .arg(AppVersion::BugVersion));
+    SparkleModule::Register();
 
     // The editing window is built, opened and shown by the application's open
     // handler; the application owns it from then on.
@@ -42,5 +50,7 @@ int main(int argc, char** argv)
         for (const QString& path : documents)
             app.Event_OpenDocument(path);
     });
-    return application.exec();
+    const int status = application.exec();
+    SparkleModule::Release();
+    return status;
 }

@@ -48,4 +48,7 @@ struct UpdateHooks {
     std::function<void()> VerifieMiseAJour;
     std::function<void(PrefsLineReader&)> ReadCheckStartPrefs;
     std::function<void(QTextStream&)> WriteCheckStartPrefs;
+    // Filled by the Preferences dialog: puts the caption on its check box
+    // CBUpdAtStart. The update check's language routine calls it.
+    std::function<void(const QString& caption)> SetCBUpdAtStartCaption;
 };

@@ -1,0 +1,52 @@
+#include "UpdaterConfig.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace updateframework {
+namespace {
+
+QString insideFolder(const QDir& folder, const QString& name)
+{
+    return name.isEmpty() ? QString() : folder.absoluteFilePath(name);
+}
+
+} // namespace
+
+bool IsHttpsUrl(const QUrl& url)
+{
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
+UpdaterConfig UpdaterConfig::Read(const QString& frameworkFolder)
+{
+    UpdaterConfig config;
+    const QDir folder(frameworkFolder);
+    const QString path = folder.filePath(QLatin1String(FileName));
+    if (!QFileInfo(path).isFile()) {
+        config.error = QStringLiteral("The updater has no configuration file (%1).").arg(path);
+        return config;
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    const QString address = settings.value(QStringLiteral("Feed/Url")).toString().trimmed();
+    config.feedUrl = QUrl(address, QUrl::StrictMode);
+    config.publicKeyFile = insideFolder(folder, settings.value(QStringLiteral("Signature/PublicKey")).toString());
+    config.caCertificatesFile = insideFolder(folder, settings.value(QStringLiteral("Tls/CaCertificates")).toString());
+    config.downloadFolder = settings.value(QStringLiteral("Download/Folder")).toString();
+    if (config.downloadFolder.isEmpty())
+        config.downloadFolder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (config.downloadFolder.isEmpty())
+        config.downloadFolder = QDir::homePath();
+
+    if (settings.status() != QSettings::NoError)
+        config.error = QStringLiteral("The updater's configuration file cannot be read (%1).").arg(path);
+    else if (address.isEmpty())
+        config.error = QStringLiteral("No update feed address is configured.");
+    else if (!IsHttpsUrl(config.feedUrl))
+        config.error = QStringLiteral("The update feed address must be an https:// address: %1").arg(address);
+    return config;
+}
+
+} // namespace updateframework

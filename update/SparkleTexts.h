@@ -1,0 +1,6 @@
+#pragma once
+
+namespace SparkleModule {
+// Empties every text (program end).
+void ReleaseTexts();
+} // namespace SparkleModule
