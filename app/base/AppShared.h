@@ -64,6 +64,9 @@ struct AppShared {
     std::function<void()> GetNetworkInterface;
     // Creates the Preferences dialog hidden and lays it out for PaperScaling.
     std::function<void()> PreparePrefsDlg;
+    // The caption of the Preferences dialog's check box for the update check
+    // at start; the update check's language routine writes it.
+    std::function<void(const QString&)> SetCBUpdAtStartCaption;
 
     // Routines of the other subsystems that the shell calls.
     EngineHooks Engine;
