@@ -5,6 +5,7 @@
 #include "app/shell/AppVersion.h"
 #include "app/shell/LinkLabel.h"
 #include "app/shell/SingleInstance.h"
+#include "app/shell/TextSize.h"
 #include "localisation/RiravBasic.h"
 
 #include <QDesktopServices>
@@ -18,13 +19,6 @@
 
 namespace {
 
-void setPointSize(QWidget* widget, int size)
-{
-    QFont font = widget->font();
-    font.setPointSize(size);
-    widget->setFont(font);
-}
-
 QLabel* label(QWidget* parent, const char* name, QRect geometry, int pointSize = 11)
 {
     auto* control = new QLabel(parent);
@@ -32,7 +26,7 @@ QLabel* label(QWidget* parent, const char* name, QRect geometry, int pointSize =
     control->setGeometry(geometry);
     control->setAlignment(Qt::AlignCenter);
     control->setTextFormat(Qt::PlainText);
-    setPointSize(control, pointSize);
+    SetDesignTextSize(control, pointSize);
     return control;
 }
 
@@ -41,7 +35,7 @@ LinkLabel* link(QWidget* parent, const char* name, QRect geometry)
     auto* control = new LinkLabel(parent);
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(geometry);
-    setPointSize(control, 11);
+    SetDesignTextSize(control, 11);
     return control;
 }
 
@@ -78,7 +72,7 @@ AboutDlg::AboutDlg()
     pbOk_->setObjectName(QStringLiteral("PBOk"));
     pbOk_->setGeometry(131, 487, 80, 20);
     pbOk_->setDefault(true);
-    setPointSize(pbOk_, 11);
+    SetDesignTextSize(pbOk_, 11);
 
     stCopyright_ = label(this, "STCopyright", {20, 200, 302, 20});
     stVersion_ = label(this, "STVersion", {20, 178, 302, 20});
@@ -104,7 +98,7 @@ AboutDlg::AboutDlg()
     mint.setColor(QPalette::Base, QColor(0xCBFCEA));
     mint.setColor(QPalette::Text, Qt::black);
     efAbout_->setPalette(mint);
-    setPointSize(efAbout_, 11);
+    SetDesignTextSize(efAbout_, 11);
 
     stemailTo_ = label(this, "STemailTo", {20, 376, 302, 20});
     stmailName_ = link(this, "STmailName", {41, 395, 260, 20});

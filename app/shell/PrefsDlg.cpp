@@ -4,6 +4,7 @@
 #include "app/base/InterfacePictures.h"
 #include "app/shell/PageSetup.h"
 #include "app/shell/SingleInstance.h"
+#include "app/shell/TextSize.h"
 #include "localisation/AutoLangModule.h"
 #include "localisation/RiravBasic.h"
 #include "platform/core/Truncate.h"
@@ -25,11 +26,8 @@ Control* place(Control* control, const char* name, QRect geometry, bool smallTex
 {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(geometry);
-    if (smallText) {
-        QFont font = control->font();
-        font.setPointSize(11);
-        control->setFont(font);
-    }
+    if (smallText)
+        SetDesignTextSize(control, 11);
     return control;
 }
 
