@@ -55,11 +55,6 @@ AboutDlg& AboutDlg::Instance()
     return SingleInstance<AboutDlg>::Get();
 }
 
-AboutDlg* AboutDlg::Existing()
-{
-    return SingleInstance<AboutDlg>::Existing();
-}
-
 AboutDlg::AboutDlg()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)

@@ -17,8 +17,6 @@ class AboutDlg : public QDialog {
 public:
     // The single window, created hidden on first use.
     static AboutDlg& Instance();
-    // The window when it exists; never creates it.
-    static AboutDlg* Existing();
 
     QPushButton* PBOk() const { return pbOk_; }
     QLabel* STCopyright() const { return stCopyright_; }
