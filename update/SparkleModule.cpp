@@ -9,7 +9,7 @@
 #include "localisation/RiravBasic.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/NilObjectException.h"
-#include "platform/network/NetworkState.h"
+#include "platform/core/NetworkInterfaces.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,12 +1,17 @@
 #include "AppObject.h"
 
 #include "app/base/AppShared.h"
+#include "app/shell/AboutDlg.h"
 #include "app/shell/AppVersion.h"
 #include "app/shell/AskForGenericName.h"
+#include "app/shell/HelpCommand.h"
 #include "app/shell/HiddenWindows.h"
 #include "app/shell/MainMenuBar.h"
 #include "app/shell/MainWindowPort.h"
+#include "app/shell/NetworkInfo.h"
+#include "app/shell/PageSetup.h"
 #include "app/shell/Preferences.h"
+#include "app/shell/PrefsDlg.h"
 #include "app/shell/SaveChangesQuestion.h"
 #include "app/shell/ScreenArea.h"
 #include "localisation/AutoLangModule.h"
@@ -60,6 +65,13 @@ AppObject::AppObject(MainWindowFactory factory)
                                    }});
     app.Recents.AddRecent = [](const QString& path) { OpenRecentModule_200::AddRecent(path); };
     app.Recents.ShowWRecents = [] { ShowRecentsWindow(); };
+    app.DoPrefs = [] { PrefsDlg::DoPrefs(); };
+    app.PreparePrefsDlg = [] { PrefsDlg::Prepare(App().PaperScaling); };
+    app.DoHelp = [] { HelpCommand::DoHelp(); };
+    app.ShowAboutDlg = [] { AboutDlg::Instance().ShowModal(); };
+    app.DefaultPrinter = [] { PageSetup::DefaultPrinter(App()); };
+    app.PrinterSetUp = [] { PageSetup::PrinterSetUp(App()); };
+    app.GetNetworkInterface = [] { NetworkInfo::GetNetworkInterface(App()); };
 
     platform::Application::SetUnhandledExceptionHandler(
         [this](std::exception_ptr error) { Event_UnhandledException(error); });
@@ -77,6 +89,15 @@ AppObject::~AppObject()
     app.ReadThisFile = nullptr;
     app.Recents = {};
     OpenRecentModule_200::Uninstall();
+    app.DoPrefs = nullptr;
+    app.PreparePrefsDlg = nullptr;
+    app.DoHelp = nullptr;
+    app.ShowAboutDlg = nullptr;
+    app.DefaultPrinter = nullptr;
+    app.PrinterSetUp = nullptr;
+    app.GetNetworkInterface = nullptr;
+    PrefsDlg::UnregisterLanguageRoutines();
+    AboutDlg::UnregisterLanguageRoutines();
     platform::Application::SetUnhandledExceptionHandler(nullptr);
     RiravBasic::SetShellWindowRoutine(RiravBasic::ShellWindowRoutine::MenuBar, nullptr);
 }
@@ -136,6 +157,8 @@ void AppObject::RegisterLanguageRoutines()
                 item->setText(RiravBasic::MenuText(name));
     });
     AskForGenericName::RegisterLanguageRoutine();
+    PrefsDlg::RegisterLanguageRoutines();
+    AboutDlg::RegisterLanguageRoutines();
 }
 
 void AppObject::Event_Open()

@@ -17,4 +17,11 @@ inline QString FullName(int major, int minor, int bug, int build)
         .arg(major).arg(minor).arg(bug).arg(build);
 }
 
+// "2.0.6 (Build 1)": the version as the About dialog shows it after its label.
+inline QString LongVersion()
+{
+    return QStringLiteral("%1.%2.%3 (Build %4)")
+        .arg(MajorVersion).arg(MinorVersion).arg(BugVersion).arg(NonReleaseVersion);
+}
+
 } // namespace AppVersion

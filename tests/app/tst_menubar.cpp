@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <QtTest>
+#include <tuple>
 
 // The menu bar: its tree, names, shortcuts and hidden items, the accessors,
 // the handlers bound by name, and the captions that the languages change.
@@ -148,7 +149,15 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(bool, handled);
+        // The commands run, but their dialogs stay closed.
+        AppShared& app = App();
+        const auto saved = std::tuple(app.DoPrefs, app.ShowAboutDlg, app.PrinterSetUp, app.DoHelp);
+        int runs = 0;
+        app.DoPrefs = app.ShowAboutDlg = app.PrinterSetUp = app.DoHelp = [&] { ++runs; };
         QCOMPARE(app_->RunMenuHandler(item), handled);
+        std::tie(app.DoPrefs, app.ShowAboutDlg, app.PrinterSetUp, app.DoHelp) = saved;
+        if (QStringList{"AidePreferences", "AideApropos", "FilePrtOptions", "AideHelp"}.contains(item))
+            QCOMPARE(runs, 1);
     }
 
     void editItemsChangeNothing()

@@ -3,7 +3,7 @@
 #include "app/base/AppShared.h"
 #include "app/shell/MainMenuBar.h"
 #include "localisation/RiravBasic.h"
-#include "platform/network/NetworkState.h"
+#include "platform/core/NetworkInterfaces.h"
 #include "tests/app/support/ConfigFolder.h"
 #include "tests/app/support/FakeMessageBoxes.h"
 #include "update/SparkleModule.h"
@@ -23,7 +23,7 @@ struct UpdateFixture {
 
     UpdateFixture()
     {
-        platform::SetNetworkConnectedHook([this] { return connected; });
+        platform::SetNetworkConnectedSource([this] { return connected; });
         App().GetNetworkInterface = [this] { ++networkRefreshes; };
         SparkleModule::Register();
         RiravBasic::Langage = 0;
@@ -32,7 +32,7 @@ struct UpdateFixture {
     ~UpdateFixture()
     {
         SparkleModule::Release();
-        platform::SetNetworkConnectedHook(nullptr);
+        platform::SetNetworkConnectedSource(nullptr);
         App().GetNetworkInterface = nullptr;
     }
 
