@@ -78,6 +78,20 @@ void StartUp(MainWindowServices* window)
     CurrentRadius = 50;
 }
 
+void ResetToolDefaults()
+{
+    ModeEraser = 1;
+    ModeShape = 0;
+    WorkOn = false;
+    ToolSizeX = 20;
+    ToolSizeY = 20;
+    ShowToolSize();
+    MainWindowServices& mw = MW();
+    mw.SetBBWork();
+    mw.SetToolMode();
+    mw.SetBBShape();
+}
+
 void Init()
 {
     MainWindowServices& mw = MW();
@@ -88,15 +102,7 @@ void Init()
     mw.CLS();
     mw.SetLabelColorText(QString());
     mw.SetLabelToleranceText(RiravMask::StrTolerance);
-    ModeEraser = 1;
-    ModeShape = 0;
-    WorkOn = false;
-    ToolSizeX = 20;
-    ToolSizeY = 20;
-    ShowToolSize();
-    mw.SetBBWork();
-    mw.SetToolMode();
-    mw.SetBBShape();
+    ResetToolDefaults();
     Tolerance = 5;
     SetTolerance();
     CreateTempoFolder();

@@ -96,16 +96,7 @@ void ResetTools()
     ColorsToMaskInited = false;
     PictureInMemory = true;
     PickerOn = false;
-    ModeEraser = 1;
-    ModeShape = 0;
-    WorkOn = false;
-    ToolSizeX = 20;
-    ToolSizeY = 20;
-    ShowToolSize();
-    MainWindowServices& mw = MW();
-    mw.SetBBWork();
-    mw.SetToolMode();
-    mw.SetBBShape();
+    ResetToolDefaults();
 }
 
 } // namespace

@@ -122,6 +122,8 @@ void MaskNot(platform::Graphics& gPict, platform::Graphics& gMask, QRgb c, bool 
 ControlStates ComputeControlStates();
 void UpdateMW();
 void ShowToolSize();
+// The default tool (erase picture, segment, off, 20 x 20), shown on its controls.
+void ResetToolDefaults();
 
 // --- Commit and undo ---------------------------------------------------------
 // Redraws CurrentPicture and CurrentMask into ResultPicture.
