@@ -1,10 +1,12 @@
 #include "app/base/AppShared.h"
 #include "app/shell/AppObject.h"
 #include "app/shell/StandInMainWindow.h"
+#include "effects/EffectDialogs.h"
 #include "localisation/AutoLangModule.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/FileIconProviderSource.h"
 #include "platform/widgets/MessageBoxDialog.h"
+#include "zazizirud/tour/IndicatorModule.h"
 
 #include <QTimer>
 
@@ -16,6 +18,9 @@ int main(int argc, char** argv)
     AutoLangModule::InstallQtTranslations(application);
     platform::MessageBoxDialog::Install();
     platform::InstallFileIconProviderSource();
+    IndicatorModule::RegisterLanguageRoutine();
+    RegisterEffectDialogsLanguage();
+    App().QuickHelp.StopIndicator = [] { IndicatorModule::StopIndicator(); };
 
     AppObject app([](QMenuBar* bar) {
         auto* window = new StandInMainWindow(bar);
