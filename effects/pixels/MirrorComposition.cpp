@@ -1,15 +1,17 @@
 #include "MirrorComposition.h"
 
+#include "PixelCopy.h"
+
 #include "platform/core/Truncate.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace MirrorComposition {
 namespace {
 
 using platform::Picture;
 using platform::PictureRef;
+using effects::CopyPixels;
 
 int AtLeastOne(double x)
 {
@@ -36,20 +38,6 @@ PictureRef Scaled(const QImage& source, const QRect& from, int w, int h)
         cut = cut.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     picture->image() = cut.convertToFormat(QImage::Format_RGB32);
     return picture;
-}
-
-// Copies rows of `from` into `to` with the top-left corner at (x, y), cut at
-// the edges of `to`.
-void CopyAt(const QImage& from, QImage& to, int x, int y)
-{
-    const int x0 = std::max(x, 0), x1 = std::min(x + from.width(), to.width());
-    if (x0 >= x1)
-        return;
-    const int y0 = std::max(y, 0), y1 = std::min(y + from.height(), to.height());
-    for (int row = y0; row < y1; ++row)
-        std::memcpy(reinterpret_cast<QRgb*>(to.scanLine(row)) + x0,
-                    reinterpret_cast<const QRgb*>(from.constScanLine(row - y)) + (x0 - x),
-                    std::size_t(x1 - x0) * sizeof(QRgb));
 }
 
 } // namespace
@@ -92,7 +80,7 @@ Pieces MakePieces(const Picture& picture, const Settings& settings, double f, in
         band = Scaled(upper, upper.rect(), l.P, l.B);
     } else {
         band = Picture::Create(l.P, l.B);
-        CopyAt(upper, band->image(), 0, l.B - l.U);
+        CopyPixels(upper, band->image(), 0, l.B - l.U);
     }
     band->image() = band->image().mirrored(false, true);
     p.Cnvs2 = std::move(band);
@@ -104,12 +92,12 @@ void Pieces::DrawInto(QImage& image) const
     if (IsEmpty())
         return;
     const int S = Cnvs1L->width(), P = Cnvs1->width(), U = Cnvs1->height();
-    CopyAt(Cnvs1L->image(), image, 0, 0);
-    CopyAt(Cnvs1->image(), image, S, 0);
-    CopyAt(Cnvs1R->image(), image, S + P, 0);
-    CopyAt(Cnvs2L->image(), image, 0, U);
-    CopyAt(Cnvs2R->image(), image, S + P, U);
-    CopyAt(Cnvs2->image(), image, S, U);
+    CopyPixels(Cnvs1L->image(), image, 0, 0);
+    CopyPixels(Cnvs1->image(), image, S, 0);
+    CopyPixels(Cnvs1R->image(), image, S + P, 0);
+    CopyPixels(Cnvs2L->image(), image, 0, U);
+    CopyPixels(Cnvs2R->image(), image, S + P, U);
+    CopyPixels(Cnvs2->image(), image, S, U);
 }
 
 PictureRef Assemble(const Pieces& pieces)
