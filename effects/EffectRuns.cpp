@@ -25,7 +25,8 @@ bool RunVignette()
     OS::MaskSmoothing = dialog.MaskSmoothing;
     OS::CurrentRadius = dialog.CurrentRadius;
     OS::Aperture = dialog.Aperture;
-    platform::Graphics vignette = dialog.BackG();
+    const platform::PictureRef picture = dialog.VignettePicture();
+    platform::Graphics vignette = picture->graphics();
     platform::Graphics mask = platform::Deref(OS::CurrentMask, "no working mask").graphics();
     OS::ApplyVignette(vignette, mask);
     return true;

@@ -104,9 +104,15 @@ void WMirror::CreateControls()
 
 void WMirror::Event_Open()
 {
-    cSliderV1_->Resize(200, 0, 256, QStringLiteral("Pixels"), 8, 0, QRgb(0x000000));
     MirrorHeight = 128;
-    cSliderV1_->SetValue(MirrorHeight);
+    // Without its pictures the slider stays blank; the dialog still works on
+    // the height it is given.
+    try {
+        cSliderV1_->Resize(200, 0, 256, QStringLiteral("Pixels"), 8, 0, QRgb(0x000000));
+        cSliderV1_->SetValue(MirrorHeight);
+    } catch (const platform::NilObjectException& error) {
+        qWarning("%s", error.what());
+    }
     cbSquize_->setChecked(Squize);
 }
 
@@ -183,7 +189,7 @@ QRgb WMirror::SubstitutionColor() const
     return SwatchColor(*xRectSubStitutionColor_);
 }
 
-const platform::PictureRef& WMirror::ComposedPicture() const
+platform::PictureRef WMirror::ComposedPicture() const
 {
     const platform::PictureRef& picture = cCnvs_->backdrop();
     if (!picture)

@@ -55,7 +55,7 @@ public:
     // The side panels' colour, held by the swatch.
     QRgb SubstitutionColor() const;
     // The preview's backdrop: after OK, the composed picture without seam and frame.
-    const platform::PictureRef& ComposedPicture() const;
+    platform::PictureRef ComposedPicture() const;
     // The pieces of the last composition.
     const MirrorComposition::Pieces& Holders() const { return holders_; }
 

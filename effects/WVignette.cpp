@@ -25,6 +25,18 @@ namespace {
 constexpr QRgb kBackground = 0x7F7F7F;
 constexpr int kTourSeconds = 3;
 
+// A percentage slider under the preview or above it.
+void SetUpSlider(CSliderH& slider, int value)
+{
+    try {
+        slider.Resize(200, 0, 100, QStringLiteral("%"), 10, 1, QRgb(0x000000));
+    } catch (const platform::NilObjectException& error) {
+        qWarning("%s", error.what());
+        return;
+    }
+    slider.SetValue(value);
+}
+
 QPointer<WVignette>& instance()
 {
     static QPointer<WVignette> dialog;
@@ -100,11 +112,11 @@ void WVignette::CreateControls()
 void WVignette::Event_Open()
 {
     Aperture = 95;
-    cSliderH2_->Resize(200, 0, 100, QStringLiteral("%"), 10, 1, QRgb(0x000000));
-    cSliderH2_->SetValue(Aperture);
     CurrentRadius = 50;
-    cSliderH3_->Resize(200, 0, 100, QStringLiteral("%"), 10, 1, QRgb(0x000000));
-    cSliderH3_->SetValue(CurrentRadius);
+    // Without its pictures a slider stays blank; the dialog still works, on
+    // the settings it is given.
+    SetUpSlider(*cSliderH2_, Aperture);
+    SetUpSlider(*cSliderH3_, CurrentRadius);
     cSliderH3_->hide();
 }
 
@@ -178,17 +190,12 @@ void WVignette::Event_Activate()
     DoMask();
 }
 
-const platform::PictureRef& WVignette::VignettePicture() const
+platform::PictureRef WVignette::VignettePicture() const
 {
-    const platform::PictureRef& picture = cCnvs_->backdrop();
+    platform::PictureRef picture = cCnvs_->backdrop();
     if (!picture)
         throw platform::NilObjectException("vignette dialog not shown yet");
     return picture;
-}
-
-platform::Graphics WVignette::BackG() const
-{
-    return VignettePicture()->graphics();
 }
 
 void WVignette::CLS(QRgb c)
@@ -203,7 +210,8 @@ void WVignette::DoMask()
 {
     // The shape is drawn into the backdrop, which the canvas then shows: what
     // the preview shows is what OK applies.
-    platform::Graphics g = BackG();
+    const platform::PictureRef picture = VignettePicture();
+    platform::Graphics g = picture->graphics();
     const double f = Aperture / 100.0;
     const int side = cCnvs_->width();
     if (MaskType == 0)
@@ -215,7 +223,8 @@ void WVignette::DoMask()
 
 void WVignette::InvertBackDrop()
 {
-    platform::Graphics g = BackG();
+    const platform::PictureRef picture = VignettePicture();
+    platform::Graphics g = picture->graphics();
     VignetteShapes::Invert(g, cCnvs_->width(), cCnvs_->height());
     cCnvs_->repaintFromBackdrop();
 }

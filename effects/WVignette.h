@@ -35,10 +35,10 @@ public:
     int CurrentRadius = 25;     // the square's corner size, percent
     double Ro = 0.0;            // width / height of the working picture
 
-    // The vignette picture, the preview's backdrop, and its drawing context.
-    // Raise NilObjectException before the first activation.
-    const platform::PictureRef& VignettePicture() const;
-    platform::Graphics BackG() const;
+    // The vignette picture, the preview's backdrop. Hold the reference while
+    // drawing into it: a yield point may let an activation replace it.
+    // Raises NilObjectException before the first activation.
+    platform::PictureRef VignettePicture() const;
 
     QPushButton* PBOk() const { return pbOk_; }
     QPushButton* PBCancel() const { return pbCancel_; }
