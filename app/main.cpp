@@ -1,13 +1,15 @@
 #include "app/base/AppShared.h"
 #include "app/shell/AppObject.h"
-#include "app/shell/StandInMainWindow.h"
 #include "effects/EffectDialogs.h"
+#include "engine/OpenSaveSharePict.h"
 #include "localisation/AutoLangModule.h"
+#include "mainwindow/MW.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/FileIconProviderSource.h"
 #include "platform/widgets/MessageBoxDialog.h"
 #include "zazizirud/tour/IndicatorModule.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -21,12 +23,16 @@ int main(int argc, char** argv)
     IndicatorModule::RegisterLanguageRoutine();
     RegisterEffectDialogsLanguage();
     App().QuickHelp.StopIndicator = [] { IndicatorModule::StopIndicator(); };
+    // The engine's routines that the application object calls.
+    EngineHooks& engine = App().Engine;
+    engine.Init = [] { OpenSaveSharePict::Init(); };
+    engine.ShowAndCrop = [](const QString& path) { OpenSaveSharePict::ShowAndCrop(QFileInfo(path)); };
+    engine.SaveIncones = [] { return OpenSaveSharePict::SaveIncones(); };
+    engine.DelTempoFiles = [] { OpenSaveSharePict::DelTempoFiles(); };
 
-    AppObject app([](QMenuBar* bar) {
-        auto* window = new StandInMainWindow(bar);
-        window->CancelClose = [] { return App().DoClose && App().DoClose(); };
-        return window;
-    });
+    // The editing window is built, opened and shown by the application's open
+    // handler; the application owns it from then on.
+    AppObject app([](QMenuBar* bar) { return &MW::Create(bar); });
 
     // The open handler runs inside the event loop; files named on the command
     // line (as a desktop file's %F passes them) follow it.
