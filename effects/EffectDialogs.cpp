@@ -2,11 +2,14 @@
 
 #include "effects/WChooseColor.h"
 #include "effects/WMirror.h"
+#include "effects/WVignette.h"
 #include "localisation/RiravMask.h"
 
 void RegisterEffectDialogsLanguage()
 {
     using RiravMask::EditorWindow;
+    RiravMask::SetWindowLanguageRoutine(EditorWindow::WVignette,
+                                        [] { WVignette::Instance().ApplyLanguage(); });
     RiravMask::SetWindowLanguageRoutine(EditorWindow::WMirror,
                                         [] { WMirror::Instance().ApplyLanguage(); });
     RiravMask::SetWindowLanguageRoutine(EditorWindow::WChooseColor,

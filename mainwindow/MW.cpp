@@ -140,6 +140,7 @@ void MW::Event_Open()
     // Reset with the canvas at its final size: the new backdrop takes it.
     SetDocumentServices(this);
     StartUp(this);
+    RegisterEffectsView();
 
     CSliderH1_->Resize(300, 0, 100, QStringLiteral("%"), 10, 1, 0x7F7F7F);
     CSliderH1_->SetValue(Tolerance);

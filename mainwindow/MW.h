@@ -268,6 +268,11 @@ private:
 
     // Event_Open's steps that depend on the canvas's size.
     void PlaceLeftColumn();
+    // The effect dialogs read the window's place, canvas and quick-help tag
+    // through this view (MWEffects.cpp).
+    void RegisterEffectsView();
+    // The picker and the drawing tool switched off before an effect dialog.
+    void SwitchToolsOffForEffect();
     void PlaceBottomRow();
     int AvailableHeight() const;
 

@@ -161,16 +161,6 @@ void MW::BBRecents_Action(platform::BevelButton&)
     IndicatorModule::StopIndicator();
 }
 
-void MW::BBVignette_Action(platform::BevelButton&)
-{
-    IndicatorModule::StopIndicator();
-}
-
-void MW::BBMirror_Action(platform::BevelButton&)
-{
-    IndicatorModule::StopIndicator();
-}
-
 void MW::BBZazizIrud_Action(platform::BevelButton&)
 {
     IndicatorModule::StopIndicator();

@@ -51,8 +51,6 @@ void MW::AddRecent(const QString& absolutePath)
 }
 
 // The mirror dialog keeps this flag; it comes with that dialog.
-void MW::SetMirrorSubstitutionColorDefined(bool) {}
-
 void MW::SetToleranceSliderValue(int v)
 {
     CSliderH1_->SetValue(v);

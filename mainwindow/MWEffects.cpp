@@ -1,0 +1,59 @@
+// The vignette and mirror buttons: their dialogs run over the window and, when
+// accepted, the effect is committed as one edit.
+#include "MW.h"
+
+#include "effects/EffectRuns.h"
+#include "effects/EffectsHost.h"
+#include "effects/WMirror.h"
+#include "engine/OpenSaveSharePict.h"
+#include "platform/widgets/BevelButton.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/RectangleSwatch.h"
+#include "zazizirud/tour/IndicatorModule.h"
+
+#include <QTimer>
+
+using namespace OpenSaveSharePict;
+
+void MW::RegisterEffectsView()
+{
+    EffectsHost::SetMainWindowView([this] {
+        return EffectsHost::MainWindowView{ContentGeometry(), CCnvs_->size(), BBZazizIrud_->toolTip()};
+    });
+}
+
+void MW::SwitchToolsOffForEffect()
+{
+    PickerOn = false;
+    CCnvs_->setMouseCursor(platform::MouseCursor::Arrow);
+    RPicker_->setVisible(ColorsToMaskInited);
+    TimerPicker_->stop();
+    MousePickerIsFree = false;
+    WorkOn = false;
+    SetBBWork();
+}
+
+void MW::BBVignette_Action(platform::BevelButton&)
+{
+    IndicatorModule::StopIndicator();
+    SwitchToolsOffForEffect();
+    RunEngine([this] {
+        if (EffectRuns::RunVignette())
+            CommitEdit();
+    });
+}
+
+void MW::BBMirror_Action(platform::BevelButton&)
+{
+    IndicatorModule::StopIndicator();
+    SwitchToolsOffForEffect();
+    RunEngine([this] {
+        if (EffectRuns::RunMirror())
+            CommitEdit();
+    });
+}
+
+void MW::SetMirrorSubstitutionColorDefined(bool defined)
+{
+    WMirror::Instance().XSubstitutionColorDefined = defined;
+}
