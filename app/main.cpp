@@ -1,10 +1,11 @@
 #include "app/base/AppShared.h"
 #include "app/shell/AppObject.h"
-#include "app/shell/StandInMainWindow.h"
 #include "localisation/AutoLangModule.h"
+#include "mainwindow/MW.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/FileIconProviderSource.h"
 #include "platform/widgets/MessageBoxDialog.h"
+#include "zazizirud/tour/IndicatorModule.h"
 
 #include <QTimer>
 
@@ -16,12 +17,12 @@ int main(int argc, char** argv)
     AutoLangModule::InstallQtTranslations(application);
     platform::MessageBoxDialog::Install();
     platform::InstallFileIconProviderSource();
+    IndicatorModule::RegisterLanguageRoutine();
+    App().QuickHelp.StopIndicator = [] { IndicatorModule::StopIndicator(); };
 
-    AppObject app([](QMenuBar* bar) {
-        auto* window = new StandInMainWindow(bar);
-        window->CancelClose = [] { return App().DoClose && App().DoClose(); };
-        return window;
-    });
+    // The editing window is built, opened and shown by the application's open
+    // handler; the application owns it from then on.
+    AppObject app([](QMenuBar* bar) { return &MW::Create(bar); });
 
     // The open handler runs inside the event loop; files named on the command
     // line (as a desktop file's %F passes them) follow it.

@@ -5,8 +5,10 @@
 #include "platform/core/Picture.h"
 
 #include <QList>
+#include <QFileInfo>
 #include <QRgb>
 #include <QString>
+#include <memory>
 
 class MainWindowServices;
 class PicList;
@@ -148,5 +150,32 @@ void ApplyVignette(platform::Graphics& vignette, platform::Graphics& mask);
 void ApplyMirror(platform::Graphics& mask);
 QRgb GetColor(QRgb a, QRgb b, double f);
 double GetFactor(double f);
+
+// --- Open and crop -------------------------------------------------------------
+extern std::shared_ptr<PicList> ListDimage; // the pictures of the file read last
+// The open command: the unsaved-changes question, the reset, the open-file
+// dialog, the reading step, then the recent files and the preferences.
+void LoadAndCrop();
+// Reads an existing file into the crop phase. The caller has run Init.
+void ShowAndCrop(const QFileInfo& file);
+// Redraws the crop frame for DragSelect after clamping the corners.
+void DrawCropRect();
+// Ends the crop phase: the framed square becomes the working picture and mask,
+// stored as undo state 0.
+void GetCroppedPicture();
+
+// --- Icon-family save ------------------------------------------------------------
+// The name and folder dialogs, then the 14 PNG files and the 28 JPEG files.
+// True when the family was written: no dialog cancelled and no file failed
+// (files the user chose to keep count as written).
+bool SaveIncones();
+void SavePNG(int size, const QString& name, const QFileInfo& folder);
+void SaveJPG(int size, const QString& name, const QFileInfo& folder);
+
+// --- Fills -------------------------------------------------------------------------
+// Makes transparent the pixels 4-connected to (x, y) in the colour range.
+void FloodFill(int x, int y, platform::Graphics& gPict, platform::Graphics& gMask);
+// Paints c over the pixels 4-connected to (x, y) in the colour range.
+void ColorFill(int x, int y, platform::Graphics& gPict, QRgb c);
 
 } // namespace OpenSaveSharePict

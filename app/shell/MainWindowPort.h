@@ -5,8 +5,8 @@
 
 class QMenuBar;
 
-// What the application object needs of the main window. The editing window
-// implements it; until it exists a plain stand-in does (StandInMainWindow).
+// What the application object needs of the main window; the editing window
+// implements it.
 // Geometry is the content's: the fixed-size area under the menu bar, in
 // global screen coordinates.
 class MainWindowPort {

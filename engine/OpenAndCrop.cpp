@@ -1,0 +1,210 @@
+// From a picture file to the working picture: the open command, the reading
+// step that fits the file's first picture into the canvas, and the validation
+// of the crop.
+#include "engine/DocumentServices.h"
+#include "engine/MainWindowServices.h"
+#include "engine/OpenSaveSharePict.h"
+#include "engine/PicLoader.h"
+#include "engine/Resample.h"
+
+#include "app/base/AppShared.h"
+#include "localisation/RiravBasic.h"
+#include "localisation/RiravMask.h"
+#include "platform/core/MessageBox.h"
+#include "platform/core/NilObjectException.h"
+#include "platform/core/Truncate.h"
+
+#include <algorithm>
+
+namespace OpenSaveSharePict {
+
+std::shared_ptr<PicList> ListDimage;
+
+namespace {
+
+using platform::Int;
+
+// The last field of the path split at "."; the whole path when it holds none.
+QString PathSuffix(const QString& path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? path : path.mid(dot + 1);
+}
+
+platform::PictureRef OpaqueMask(int w, int h)
+{
+    auto mask = std::make_shared<platform::Picture>(w, h);
+    mask->image().fill(0xFF000000u);
+    return mask;
+}
+
+void SetBackgroundSwatch(bool on)
+{
+    ControlStates states;
+    states[Control::CBgk] = {SettingOf(on), SettingOf(on)};
+    MW().ApplyControls(states);
+}
+
+// The largest centred square of the fitted picture becomes the crop frame.
+void FitIntoCanvas(int w, int h)
+{
+    const int c = CanvasSize;
+    const double ratio = double(w) / double(h);
+    int dW, dH;
+    if (ratio >= 1.0) {
+        dW = c;
+        dH = Int(c / ratio);
+        CropSize = dH;
+        LTCropX = Int((c - dH) / 2.0);
+        LTCropY = Int((c - dH) / 2.0);
+        CropXmin = 0;
+        CropXmax = c;
+        CropYmin = LTCropY;
+        CropYmax = LTCropY + dH;
+        CropScale = double(w) / c;
+    } else {
+        dW = Int(c * ratio);
+        dH = c;
+        CropSize = dW;
+        LTCropX = Int((c - dW) / 2.0);
+        LTCropY = Int((c - dW) / 2.0);
+        CropXmin = LTCropX;
+        CropXmax = LTCropX + dW;
+        CropYmin = 0;
+        CropYmax = c;
+        CropScale = double(h) / c;
+    }
+    RBCropX = LTCropX + CropSize;
+    RBCropY = LTCropY + CropSize;
+    CropLeft = Int((c - dW) / 2.0);
+    CropTop = Int((c - dH) / 2.0);
+    CurrentPicture = detail::Resampled(*ThePict, ThePict->image().rect(), dW, dH);
+}
+
+// The frame in picture pixels, kept inside the picture with a side of at
+// least one pixel, so that the crop always has a picture to work on.
+QRect CropSquareInPicture(int w, int h)
+{
+    LTCropX = Int((LTCropX - CropLeft) * CropScale);
+    LTCropY = Int((LTCropY - CropTop) * CropScale);
+    CropSize = Int(CropSize * CropScale);
+    CropSize = std::clamp(CropSize, 1, std::max(1, std::min(w, h)));
+    LTCropX = std::clamp(LTCropX, 0, std::max(0, w - CropSize));
+    LTCropY = std::clamp(LTCropY, 0, std::max(0, h - CropSize));
+    return QRect(LTCropX, LTCropY, CropSize, CropSize);
+}
+
+void ResetTools()
+{
+    ColorsToMaskInited = false;
+    PictureInMemory = true;
+    PickerOn = false;
+    ModeEraser = 1;
+    ModeShape = 0;
+    WorkOn = false;
+    ToolSizeX = 20;
+    ToolSizeY = 20;
+    ShowToolSize();
+    MainWindowServices& mw = MW();
+    mw.SetBBWork();
+    mw.SetToolMode();
+    mw.SetBBShape();
+}
+
+} // namespace
+
+void LoadAndCrop()
+{
+    if (App().ICanClose && !App().ICanClose())
+        return;
+    Init();
+    const QString path = Doc().ChoosePictureFile();
+    if (path.isEmpty())
+        return;
+    const QFileInfo file(path);
+    if (!file.exists())
+        return;
+    ShowAndCrop(file);
+    // Also for a file that could not be read: it stays findable in the menu.
+    Doc().AddRecent(file.absoluteFilePath());
+    if (App().WritePreferences)
+        App().WritePreferences();
+}
+
+void ShowAndCrop(const QFileInfo& file)
+{
+    PictFileShortName = RiravBasic::GetNameWithoutExtension(file.fileName());
+    Doc().SetTitle(App().AppFullName + QStringLiteral(" [") + file.fileName() + QLatin1Char(']'));
+    const QString suffix = PathSuffix(file.absoluteFilePath());
+
+    ListDimage = PicLoader::LoadPictures(file);
+    if (!ListDimage) {
+        platform::MsgBox(RiravMask::StrThisKind1 + suffix + RiravMask::StrThisKind2);
+        return;
+    }
+    const platform::PictureRef first = ListDimage->Get(0);
+    if (!first) {
+        platform::MsgBox(RiravMask::StrCannotReadThisPictureFile);
+        return;
+    }
+    const int w = first->width(), h = first->height();
+    if (suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
+        first->setMask(OpaqueMask(w, h)->image());
+
+    ThePict = platform::Picture::Create(w, h);
+    ThePict->graphics().drawPicture(*first, 0, 0);
+    const QImage& mask = first->mask().image();
+    TheMask = mask.size() == first->image().size() ? std::make_shared<platform::Picture>(mask)
+                                                   : OpaqueMask(w, h);
+    FitIntoCanvas(w, h);
+
+    SetBackgroundSwatch(false);
+    ModeCropping = true;
+    MainWindowServices& mw = MW();
+    mw.BgkTransparentOn = false;
+    mw.BgkColor = 0xFFFFFF;
+    mw.CLS();
+
+    DragSelect = -1;
+    DrawCropRect();
+    LastMirrorHeight = 0;
+    Doc().SetMirrorSubstitutionColorDefined(false);
+    UpdateMW();
+}
+
+void GetCroppedPicture()
+{
+    const platform::Picture& pict = platform::Deref(ThePict, "no picture to crop");
+    const platform::Picture& pictMask = platform::Deref(TheMask, "no mask to crop");
+    ModeCropping = false;
+    const QRect square = CropSquareInPicture(pict.width(), pict.height());
+
+    const int c = CanvasSize;
+    CurrentPicture = detail::Resampled(pict, square, c, c);
+    CroppedOriginal = CurrentPicture->clone();
+    CroppedOriginalMask = detail::Resampled(pictMask, square, c, c);
+    CurrentMask = CroppedOriginalMask->clone();
+
+    App().SomeThingHasChanged = false;
+    ResultPicture = platform::Picture::Create(c, c);
+    MainWindowServices& mw = MW();
+    mw.BgkTransparentOn = true;
+    TraitStart = false;
+    mw.CLS();
+    RecomposeResult();
+    mw.BackG().drawPicture(*ResultPicture, 0, 0);
+    SetBackgroundSwatch(true);
+
+    ResetTools();
+    Tolerance = 5;
+    Doc().SetToleranceSliderValue(Tolerance);
+    SetTolerance();
+
+    StateIndex = -1;
+    UpdateMW();
+    BlurrHits = 0;
+    SharperHits = 0;
+    StoreForUndo();
+}
+
+} // namespace OpenSaveSharePict

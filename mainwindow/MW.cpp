@@ -1,0 +1,250 @@
+// The window itself: its one instance, its design, its open handler and what
+// the application needs of it.
+#include "MW.h"
+
+#include "controls/CSliderH.h"
+#include "engine/DocumentServices.h"
+#include "engine/OpenSaveSharePict.h"
+#include "localisation/RiravMask.h"
+#include "platform/core/Truncate.h"
+#include "platform/widgets/BevelButton.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/RectangleSwatch.h"
+#include "zazizirud/tour/IndicatorModule.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+QPointer<MW>& instance()
+{
+    static QPointer<MW> window;
+    return window;
+}
+
+std::function<int()>& availableHeightSource()
+{
+    static std::function<int()> source;
+    return source;
+}
+
+constexpr int kCanvasTop = 50;
+constexpr int kFullCanvas = 512;
+constexpr int kRoomAroundCanvas = 138;
+constexpr int kColumnStep = 36;
+constexpr int kRowGap = 5;
+constexpr QRgb kDefaultSubstitutionColor = 0x00FF00;
+
+void SetTextColor(QLabel* label, QRgb color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(color));
+    label->setPalette(palette);
+}
+
+} // namespace
+
+MW& MW::Instance()
+{
+    if (!instance())
+        return Create(nullptr);
+    return *instance();
+}
+
+MW& MW::Create(QMenuBar* bar)
+{
+    if (!instance())
+        instance() = new MW(bar);
+    else if (bar)
+        instance()->SetMenuBar(bar);
+    return *instance();
+}
+
+MW* MW::Existing()
+{
+    return instance();
+}
+
+void MW::SetAvailableHeightSource(std::function<int()> source)
+{
+    availableHeightSource() = std::move(source);
+}
+
+MW::MW(QMenuBar* bar)
+{
+    SetMenuBar(bar);
+    Layout();
+    CreateControls();
+    RegisterLanguageRoutine();
+    Event_Open();
+}
+
+MW::~MW()
+{
+    if (IndicatorModule::BubbleHost() == IndicatorsOverLay_A_)
+        IndicatorModule::SetBubbleHost(nullptr);
+    RiravMask::SetWindowLanguageRoutine(RiravMask::EditorWindow::MW, nullptr);
+    OpenSaveSharePict::SetDocumentServices(nullptr);
+}
+
+void MW::Layout()
+{
+    setObjectName(QStringLiteral("MW"));
+    setWindowTitle(QStringLiteral("Masking"));
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("MWContent"));
+    content_->setAutoFillBackground(true);
+    QPalette palette = content_->palette();
+    palette.setColor(QPalette::Window, QColor(BackColor));
+    content_->setPalette(palette);
+    content_->setFixedSize(DesignWidth, DesignHeight);
+    content_->setMouseTracking(true);
+    content_->installEventFilter(this);
+    setCentralWidget(content_);
+    // Not resizable: the window follows its content's fixed size.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+int MW::AvailableHeight() const
+{
+    if (availableHeightSource())
+        return availableHeightSource()();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->availableGeometry().height() : DesignHeight;
+    // The menu bar stands above the content and takes its room from the screen.
+    return screenHeight - (menuWidget() ? menuWidget()->sizeHint().height() : 0);
+}
+
+void MW::Event_Open()
+{
+    using namespace OpenSaveSharePict;
+    setAcceptDrops(true);
+    MWHeightMax = AvailableHeight();
+    int height = DesignHeight;
+    int side = kFullCanvas;
+    if (MWHeightMax < DesignHeight) {
+        height = MWHeightMax;
+        side = MWHeightMax - kRoomAroundCanvas;
+    }
+    content_->setFixedSize(DesignWidth, height);
+    CCnvs_->setGeometry(platform::Int((DesignWidth - side) / 2.0), kCanvasTop, side, side);
+    PlaceLeftColumn();
+
+    // Reset with the canvas at its final size: the new backdrop takes it.
+    SetDocumentServices(this);
+    StartUp(this);
+
+    CSliderH1_->Resize(300, 0, 100, QStringLiteral("%"), 10, 1, 0x7F7F7F);
+    CSliderH1_->SetValue(Tolerance);
+    PlaceBottomRow();
+
+    RectSubStitutionColor_->setFillColor(kDefaultSubstitutionColor);
+    const QRgb labelColour = InvertColor(BackColor, false);
+    SetTextColor(LabelSizeX_, labelColour);
+    SetTextColor(LabelSizeY_, labelColour);
+}
+
+void MW::PlaceLeftColumn()
+{
+    BBZazizIrud_->move(BBZazizIrud_->x(), CCnvs_->y() + CCnvs_->height() - 20);
+    QWidget* above = BBZazizIrud_;
+    for (QWidget* button : {static_cast<QWidget*>(BBUpdate_), static_cast<QWidget*>(BBPrefs_),
+                            static_cast<QWidget*>(BBHelp_), static_cast<QWidget*>(BBRecents_),
+                            static_cast<QWidget*>(BBAbout_)}) {
+        button->move(button->x(), above->y() - kColumnStep);
+        above = button;
+    }
+}
+
+void MW::PlaceBottomRow()
+{
+    const std::initializer_list<QWidget*> row = {RPickerMin_, RPicker_, RPickerMax_, LabelTolerance_,
+                                                  CSliderH1_, BBGo_};
+    int widths = 0;
+    for (QWidget* control : row)
+        widths += control->width();
+    const int span = widths + 5 * kRowGap;
+    int left = platform::Int((DesignWidth - span) / 2.0);
+    const int sliderTop = CCnvs_->y() + CCnvs_->height() + 10;
+    for (QWidget* control : row) {
+        const int top = control == CSliderH1_
+            ? sliderTop
+            : platform::Int(sliderTop + (CSliderH1_->height() - control->height()) / 2.0);
+        control->move(left, top);
+        left += control->width() + kRowGap;
+    }
+
+    // The progress bar is centred between the colour read-out, where it was
+    // designed, and the right edge; then the read-out goes under the swatches.
+    const int x = LabelColor_->x() + LabelColor_->width() + kRowGap;
+    PBMask_->move(platform::Int(x + (DesignWidth - x - PBMask_->width()) / 2.0),
+                  BBGo_->y() + BBGo_->height() + kRowGap);
+    const int swatches = RPickerMin_->width() + RPicker_->width() + RPickerMax_->width() + 2 * kRowGap;
+    LabelColor_->move(platform::Int(RPickerMin_->x() + (swatches - LabelColor_->width()) / 2.0),
+                      LabelColor_->y());
+}
+
+// --- What the application needs of the window ------------------------------
+
+void MW::Show()
+{
+    show();
+}
+
+QRect MW::ContentGeometry() const
+{
+    return {content_->mapToGlobal(QPoint(0, 0)), content_->size()};
+}
+
+void MW::MoveContentTo(int left, int top)
+{
+    const QPoint inWindow = content_->mapTo(this, QPoint(0, 0));
+    const QPoint frameToClient = geometry().topLeft() - frameGeometry().topLeft();
+    move(QPoint(left, top) - inWindow - frameToClient);
+}
+
+void MW::SetTitle(const QString& title)
+{
+    setWindowTitle(title);
+}
+
+int MW::CanvasSize() const
+{
+    return OpenSaveSharePict::CanvasSize;
+}
+
+void MW::SetMenuBar(QMenuBar* bar)
+{
+    if (bar)
+        setMenuBar(bar);
+}
+
+void MW::SetFocus()
+{
+    activateWindow();
+    raise();
+}
+
+// --- Texts -------------------------------------------------------------------
+
+void MW::RegisterLanguageRoutine()
+{
+    RiravMask::SetWindowLanguageRoutine(RiravMask::EditorWindow::MW, [] { Instance().ApplyLanguage(); });
+}
+
+void MW::ApplyLanguage()
+{
+    for (const RiravMask::WindowText& text : RiravMask::WindowTexts(RiravMask::EditorWindow::MW)) {
+        if (text.property != RiravMask::TextProperty::HelpTag)
+            continue;
+        if (QWidget* control = Control(text.control))
+            control->setToolTip(text.text);
+    }
+}

@@ -1,0 +1,64 @@
+// What the engine's open and save commands and fills ask of the window: the
+// dialogs, the neighbours, the slider and the beep.
+#include "MW.h"
+
+#include "app/base/AppShared.h"
+#include "app/base/FilePict.h"
+#include "app/shell/AskForGenericName.h"
+#include "app/shell/DlgAskOverWrite.h"
+#include "controls/CSliderH.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+QString MW::ChoosePictureFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QString(), QString(),
+                                                      FilePict::myPictures().NameFilter());
+    return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
+
+QString MW::SelectFolder()
+{
+    const QString path = QFileDialog::getExistingDirectory(this);
+    return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
+
+void MW::AskForGenericName(GenericNameQuestion& question)
+{
+    ::AskForGenericName& dialog = ::AskForGenericName::Instance();
+    dialog.SetName(question.EFNameChoice);
+    dialog.ShowModal();
+    question.IsOk = dialog.IsOk;
+    question.EFNameChoice = dialog.Name();
+}
+
+void MW::DlgAskOverWrite(OverWriteQuestion& question)
+{
+    ::DlgAskOverWrite& dialog = ::DlgAskOverWrite::Instance();
+    dialog.SetQuestion(question.STQuesion);
+    dialog.SetStopAsking(question.CBStopAsking);
+    dialog.Yes = question.Yes;
+    dialog.ShowModal();
+    question.Yes = dialog.Yes;
+    question.CBStopAsking = dialog.StopAsking();
+}
+
+void MW::AddRecent(const QString& absolutePath)
+{
+    App().Recents.AddRecent(absolutePath);
+}
+
+// The mirror dialog keeps this flag; it comes with that dialog.
+void MW::SetMirrorSubstitutionColorDefined(bool) {}
+
+void MW::SetToleranceSliderValue(int v)
+{
+    CSliderH1_->SetValue(v);
+}
+
+void MW::Beep()
+{
+    QApplication::beep();
+}

@@ -1,0 +1,444 @@
+// Opening a picture file, the crop frame and the validation of the crop.
+#include "engine/OpenSaveSharePict.h"
+#include "engine/PicList.h"
+#include "support/EngineFixture.h"
+#include "support/FakeDocumentServices.h"
+#include "support/PictureFiles.h"
+
+#include "app/base/AppShared.h"
+#include "localisation/RiravBasic.h"
+#include "localisation/RiravMask.h"
+#include "platform/core/MessageBox.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace OpenSaveSharePict;
+
+namespace {
+
+constexpr QRgb kRed = 0xFF0000, kYellow = 0xFFFF00, kBlack = 0x000000, kWhite = 0xFFFFFF;
+constexpr QRgb kBlue = 0x2040C0;
+
+QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
+
+QImage Solid(int w, int h, QRgb colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour | 0xFF000000u);
+    return image;
+}
+
+} // namespace
+
+class TestOpenAndCrop : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void landscapeIsFittedAndFramed();
+    void fitTable_data();
+    void fitTable();
+    void clampTable_data();
+    void clampTable();
+    void validationCropsAndStoresStateZero();
+    void validationClampsTheSquare_data();
+    void validationClampsTheSquare();
+    void transparencyAndBmpSuffix();
+    void openCommandRecordsEvenUnreadableFiles();
+    void failedReadKeepsEarlierCropPhase();
+    void pathWithoutDotAndEmptyDocument();
+    void openCommandStopsEarly();
+
+private:
+    QFileInfo writePng(const QString& name, const QImage& image);
+    QTemporaryDir temp_, files_;
+    FakeMainWindow mw_;
+    FakeDocumentServices doc_;
+    QStringList messages_;
+    int preferenceWrites_ = 0;
+    bool mayClose_ = true;
+};
+
+void TestOpenAndCrop::initTestCase()
+{
+    fixture::UseOwnTempFolder(temp_);
+    RiravBasic::Langage = 0;
+    RiravBasic::SetLangage();
+    StartUp(&mw_);
+    SetDocumentServices(&doc_);
+    platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
+        messages_ << r.text;
+        return platform::MsgResult::Ok;
+    });
+    App().AppFullName = QStringLiteral("Tamblorin  1.0");
+    App().WritePreferences = [this] { ++preferenceWrites_; return true; };
+    App().ICanClose = [this] { return mayClose_; };
+}
+
+void TestOpenAndCrop::init()
+{
+    doc_.reset();
+    messages_.clear();
+    preferenceWrites_ = 0;
+    mayClose_ = true;
+    ModeCropping = false; // the reset leaves an earlier crop phase in force
+    Init();
+}
+
+QFileInfo TestOpenAndCrop::writePng(const QString& name, const QImage& image)
+{
+    return QFileInfo(picturefiles::Write(files_.path(), name, picturefiles::Encode(image, "png")));
+}
+
+void TestOpenAndCrop::landscapeIsFittedAndFramed()
+{
+    ShowAndCrop(writePng(QStringLiteral("wide.png"), Solid(1000, 500, kBlue)));
+
+    QVERIFY(ModeCropping);
+    QVERIFY(!PictureInMemory);
+    QCOMPARE(CurrentPicture->width(), 512);
+    QCOMPARE(CurrentPicture->height(), 256);
+    QCOMPARE(QPoint(CropLeft, CropTop), QPoint(0, 128));
+    QCOMPARE(QRect(QPoint(LTCropX, LTCropY), QPoint(RBCropX, RBCropY)),
+             QRect(QPoint(128, 128), QPoint(384, 384)));
+    QCOMPARE(CropScale, 1.953125);
+    QCOMPARE(doc_.title, QStringLiteral("Tamblorin  1.0 [wide.png]"));
+    QCOMPARE(PictFileShortName, QStringLiteral("wide"));
+    QVERIFY(!doc_.mirrorColourDefined);
+    QCOMPARE(mw_.visible(Control::CBgk), Setting::Off);
+    QCOMPARE(mw_.visible(Control::BBGetCrop), Setting::On);
+    QCOMPARE(mw_.visible(Control::BBGo), Setting::Off);
+
+    // The fitted picture on white.
+    const QImage& back = mw_.backdrop;
+    QCOMPARE(At(back, 20, 20), kWhite);
+    QCOMPARE(At(back, 20, 127), kWhite);
+    QCOMPARE(At(back, 20, 128), kBlue);
+    QCOMPARE(At(back, 20, 383), kBlue);
+    QCOMPARE(At(back, 20, 384), kWhite);
+    // The red frame and the black handles, on both layers.
+    for (const QImage* layer : {&mw_.backdrop, &mw_.surface}) {
+        QCOMPARE(At(*layer, 200, 128), kRed);
+        QCOMPARE(At(*layer, 200, 383), kRed);
+        QCOMPARE(At(*layer, 128, 200), kRed);
+        QCOMPARE(At(*layer, 383, 200), kRed);
+        QCOMPARE(At(*layer, 137, 137), kBlack);
+        QCOMPARE(At(*layer, 374, 374), kBlack);
+        QCOMPARE(At(*layer, 383, 383), kBlack);
+    }
+    QCOMPARE(At(back, 138, 138), kBlue);
+    QCOMPARE(At(back, 373, 373), kBlue);
+    QCOMPARE(At(back, 384, 200), kBlue);
+    QCOMPARE(fixture::Count(mw_.surface, kYellow), 0);
+
+    // The label "500x500" in yellow, where the frame's text goes: the pixels it
+    // touches are those the same text touches on a white picture.
+    platform::Picture expected(512, 512);
+    platform::Graphics g = expected.graphics();
+    g.setTextFont(QStringLiteral("Arial"));
+    g.setTextSize(12);
+    g.setForeColor(kYellow);
+    const QString label = QStringLiteral("500x500");
+    const int x = int(128 + (256 - int(g.stringWidth(label))) / 2.0);
+    const int y = int(128 + (256 - g.textHeight()) / 2.0);
+    g.drawString(label, x, y);
+    int touched = 0;
+    for (int py = 140; py < 372; ++py)
+        for (int px = 140; px < 372; ++px) {
+            const bool text = At(expected.image(), px, py) != kWhite;
+            QCOMPARE(At(back, px, py) != kBlue, text);
+            if (text) {
+                ++touched;
+                QVERIFY(qRed(At(back, px, py)) > qRed(kBlue));
+            }
+        }
+    QVERIFY(touched > 20);
+}
+
+void TestOpenAndCrop::fitTable_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRect>("fitted");   // CropLeft, CropTop, dW, dH
+    QTest::addColumn<QRect>("frame");    // LT and RB corners
+    QTest::addColumn<QRect>("bounds");   // Xmin, Ymin to Xmax, Ymax
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QRect>("crop");     // in picture pixels
+
+    QTest::newRow("landscape") << QSize(1000, 500) << QRect(0, 128, 512, 256)
+                               << QRect(QPoint(128, 128), QPoint(384, 384))
+                               << QRect(QPoint(0, 128), QPoint(512, 384)) << 1.953125
+                               << QRect(250, 0, 500, 500);
+    QTest::newRow("portrait") << QSize(300, 600) << QRect(128, 0, 256, 512)
+                              << QRect(QPoint(128, 128), QPoint(384, 384))
+                              << QRect(QPoint(128, 0), QPoint(384, 512)) << 1.171875
+                              << QRect(0, 150, 300, 300);
+    QTest::newRow("square") << QSize(512, 512) << QRect(0, 0, 512, 512)
+                            << QRect(QPoint(0, 0), QPoint(512, 512))
+                            << QRect(QPoint(0, 0), QPoint(512, 512)) << 1.0 << QRect(0, 0, 512, 512);
+    QTest::newRow("small, enlarged") << QSize(100, 50) << QRect(0, 128, 512, 256)
+                                     << QRect(QPoint(128, 128), QPoint(384, 384))
+                                     << QRect(QPoint(0, 128), QPoint(512, 384)) << 100 / 512.0
+                                     << QRect(25, 0, 50, 50);
+    QTest::newRow("narrow: one pixel short") << QSize(333, 1000) << QRect(171, 0, 170, 512)
+                                             << QRect(QPoint(171, 171), QPoint(341, 341))
+                                             << QRect(QPoint(171, 0), QPoint(341, 512))
+                                             << 1000 / 512.0 << QRect(0, 333, 332, 332);
+}
+
+void TestOpenAndCrop::fitTable()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QRect, fitted);
+    QFETCH(QRect, frame);
+    QFETCH(QRect, bounds);
+    QFETCH(double, scale);
+    QFETCH(QRect, crop);
+
+    ShowAndCrop(writePng(QStringLiteral("p.png"), Solid(picture.width(), picture.height(), kBlue)));
+    QCOMPARE(QRect(CropLeft, CropTop, CurrentPicture->width(), CurrentPicture->height()), fitted);
+    QCOMPARE(QRect(QPoint(LTCropX, LTCropY), QPoint(RBCropX, RBCropY)), frame);
+    QCOMPARE(QRect(QPoint(CropXmin, CropYmin), QPoint(CropXmax, CropYmax)), bounds);
+    QCOMPARE(CropScale, scale);
+
+    GetCroppedPicture();
+    QCOMPARE(QRect(LTCropX, LTCropY, CropSize, CropSize), crop);
+    QCOMPARE(CurrentPicture->image().size(), QSize(512, 512));
+    QCOMPARE(CurrentMask->image().size(), QSize(512, 512));
+}
+
+void TestOpenAndCrop::clampTable_data()
+{
+    QTest::addColumn<int>("drag");
+    QTest::addColumn<QRect>("wanted");   // the corners the handler gives
+    QTest::addColumn<QRect>("frame");    // the corners after the redraw
+    QTest::addColumn<QRgb>("topLeft");
+    QTest::addColumn<QRgb>("bottomRight");
+    QTest::addColumn<int>("label");
+
+    auto corners = [](int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r, b)); };
+    QTest::newRow("top-left dragged in") << 0 << corners(100, 150, 384, 384)
+                                         << corners(100, 150, 334, 384) << kYellow << kRed << 457;
+    QTest::newRow("top-left past the other corner") << 0 << corners(400, 420, 384, 384)
+                                                    << corners(383, 383, 384, 384) << kYellow << kRed << 1;
+    QTest::newRow("top-left onto the other corner") << 0 << corners(384, 384, 384, 384)
+                                                    << corners(384, 384, 384, 384) << kYellow << kRed << 0;
+    QTest::newRow("top-left above the picture") << 0 << corners(-5, 50, 384, 384)
+                                                << corners(0, 128, 256, 384) << kYellow << kRed << 500;
+    QTest::newRow("bottom-right out of the picture") << 1 << corners(128, 128, 600, 300)
+                                                     << corners(128, 128, 300, 300) << kRed << kYellow << 335;
+    QTest::newRow("moved down") << 2 << corners(128, 138, 384, 394) << corners(128, 138, 374, 384)
+                                << kRed << kRed << 480;
+    QTest::newRow("moved past the left edge") << 2 << corners(-20, 128, 236, 384)
+                                              << corners(0, 128, 236, 364) << kRed << kRed << 460;
+    QTest::newRow("two edges: the later one sets the side") << 2 << corners(-10, 120, 246, 376)
+                                                            << corners(0, 128, 248, 376) << kRed << kRed << 484;
+    QTest::newRow("released") << -1 << corners(128, 128, 384, 384) << corners(128, 128, 384, 384)
+                              << kBlack << kBlack << 500;
+}
+
+void TestOpenAndCrop::clampTable()
+{
+    QFETCH(int, drag);
+    QFETCH(QRect, wanted);
+    QFETCH(QRect, frame);
+    QFETCH(QRgb, topLeft);
+    QFETCH(QRgb, bottomRight);
+    QFETCH(int, label);
+
+    ShowAndCrop(writePng(QStringLiteral("wide.png"), Solid(1000, 500, kBlue)));
+    DragSelect = drag;
+    LTCropX = wanted.left();
+    LTCropY = wanted.top();
+    RBCropX = wanted.right();
+    RBCropY = wanted.bottom();
+    if (drag == 2)
+        CropSize = RBCropX - LTCropX;
+    DrawCropRect();
+
+    QCOMPARE(QRect(QPoint(LTCropX, LTCropY), QPoint(RBCropX, RBCropY)), frame);
+    QCOMPARE(CropSize, RBCropX - LTCropX);
+    QCOMPARE(int(CropSize * CropScale), label);
+    if (CropSize >= 10) {
+        QCOMPARE(At(mw_.surface, LTCropX + 1, LTCropY + 1), topLeft);
+        QCOMPARE(At(mw_.surface, RBCropX - 2, RBCropY - 2), bottomRight);
+        QCOMPARE(At(mw_.backdrop, LTCropX + 9, LTCropY + 9), topLeft);
+    }
+    // The surface shows this frame alone, not the first one.
+    const bool onFrame = frame.top() == 128 && frame.left() <= 200 && 200 < frame.right();
+    QCOMPARE(At(mw_.surface, 200, 128) == kRed, onFrame);
+}
+
+void TestOpenAndCrop::validationCropsAndStoresStateZero()
+{
+    // Red, green and blue columns; the green middle is transparent in its top half.
+    QImage source(1000, 500, QImage::Format_ARGB32);
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 1000; ++x) {
+            const QRgb colour = x < 250 ? 0xFF0000 : x < 750 ? 0x00FF00 : 0x0000FF;
+            const int alpha = (x >= 250 && x < 750 && y < 250) ? 0 : 255;
+            source.setPixel(x, y, (colour & 0xFFFFFF) | (uint(alpha) << 24));
+        }
+    ShowAndCrop(writePng(QStringLiteral("columns.png"), source));
+    App().SomeThingHasChanged = true;
+    GetCroppedPicture();
+
+    QVERIFY(!ModeCropping);
+    QVERIFY(PictureInMemory);
+    QCOMPARE(QRect(LTCropX, LTCropY, CropSize, CropSize), QRect(250, 0, 500, 500));
+    // Only the green square is in the working picture, white where it was
+    // transparent; its mask follows the alpha.
+    QCOMPARE(fixture::Count(CurrentPicture->image(), 0xFF0000) + fixture::Count(CurrentPicture->image(), 0x0000FF), 0);
+    QCOMPARE(At(CurrentPicture->image(), 10, 10), kWhite);
+    QCOMPARE(At(CurrentPicture->image(), 500, 500), 0x00FF00u);
+    QCOMPARE(CroppedOriginal->image(), CurrentPicture->image());
+    QCOMPARE(At(CurrentMask->image(), 10, 10), kWhite);
+    QCOMPARE(At(CurrentMask->image(), 500, 500), kBlack);
+    QCOMPARE(CroppedOriginalMask->image(), CurrentMask->image());
+    QVERIFY(CurrentPicture != CroppedOriginal && CurrentMask != CroppedOriginalMask);
+    // The composite on the checkerboard, the tools reset, the slider at 5.
+    QCOMPARE(At(mw_.backdrop, 500, 500), 0x00FF00u);
+    QCOMPARE(At(mw_.backdrop, 10, 10), 0xC0C0C0u);
+    QVERIFY(mw_.BgkTransparentOn);
+    QCOMPARE(mw_.visible(Control::CBgk), Setting::On);
+    QCOMPARE(mw_.enabled(Control::CBgk), Setting::On);
+    QCOMPARE(mw_.visible(Control::BBGetCrop), Setting::Off);
+    QCOMPARE(mw_.visible(Control::BBGo), Setting::On);
+    QCOMPARE(ToolSizeX, 20);
+    QCOMPARE(ModeEraser, 1);
+    QCOMPARE(Tolerance, 5);
+    QCOMPARE(doc_.sliderValues, QList<int>{5});
+    QVERIFY(!App().SomeThingHasChanged);
+    // Undo state 0, and nothing else, in the undo folder.
+    QCOMPARE(StateIndex, 0);
+    QCOMPARE(QDir(TempoFolder).entryList(QDir::Files, QDir::Name),
+             (QStringList{QStringLiteral("Tamblorin_0"), QStringLiteral("ZarvoPict_0")}));
+}
+
+void TestOpenAndCrop::validationClampsTheSquare_data()
+{
+    QTest::addColumn<QRect>("frame");   // LTCropX, LTCropY, CropSize (canvas pixels)
+    QTest::addColumn<QRect>("crop");
+
+    QTest::newRow("side 0") << QRect(200, 200, 0, 0) << QRect(390, 140, 1, 1);
+    QTest::newRow("negative side") << QRect(200, 200, -30, -30) << QRect(390, 140, 1, 1);
+    QTest::newRow("past the right edge") << QRect(500, 128, 256, 256) << QRect(500, 0, 500, 500);
+    QTest::newRow("above the picture") << QRect(0, 0, 100, 100) << QRect(0, 0, 195, 195);
+    QTest::newRow("larger than the picture") << QRect(0, 128, 400, 400) << QRect(0, 0, 500, 500);
+}
+
+void TestOpenAndCrop::validationClampsTheSquare()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, crop);
+    ShowAndCrop(writePng(QStringLiteral("wide.png"), Solid(1000, 500, kBlue)));
+    LTCropX = frame.x();
+    LTCropY = frame.y();
+    CropSize = frame.width();
+    GetCroppedPicture();
+    QCOMPARE(QRect(LTCropX, LTCropY, CropSize, CropSize), crop);
+    QCOMPARE(fixture::Count(CurrentPicture->image(), kBlue), 512 * 512);
+}
+
+void TestOpenAndCrop::transparencyAndBmpSuffix()
+{
+    // Transparent pixels come in white, with a white mask; a "bmp" suffix
+    // makes everything opaque whatever the file holds.
+    QImage source = Solid(64, 64, kBlue).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            source.setPixel(x, y, 0x00000000u);
+    const QByteArray bytes = picturefiles::Encode(source, "png");
+
+    ShowAndCrop(QFileInfo(picturefiles::Write(files_.path(), QStringLiteral("t.png"), bytes)));
+    QCOMPARE(At(ThePict->image(), 5, 5), kWhite);
+    QCOMPARE(At(TheMask->image(), 5, 5), kWhite);
+    QCOMPARE(At(TheMask->image(), 5, 40), kBlack);
+
+    ShowAndCrop(QFileInfo(picturefiles::Write(files_.path(), QStringLiteral("t.bmp"), bytes)));
+    QCOMPARE(fixture::Count(TheMask->image(), kBlack), 64 * 64);
+}
+
+void TestOpenAndCrop::openCommandRecordsEvenUnreadableFiles()
+{
+    const QString path = picturefiles::Write(files_.path(), QStringLiteral("notes.txt"), "plain text");
+    doc_.openAnswer = path;
+    LoadAndCrop();
+    QCOMPARE(messages_, QStringList{QStringLiteral("Sorry, this file type (txt) can not be read.")});
+    QCOMPARE(doc_.recents, QStringList{path});
+    QCOMPARE(preferenceWrites_, 1);
+    QCOMPARE(doc_.title, QStringLiteral("Tamblorin  1.0 [notes.txt]"));
+    QCOMPARE(PictFileShortName, QStringLiteral("notes"));
+    QVERIFY(!ModeCropping);
+
+    // A document without a first picture.
+    messages_.clear();
+    doc_.openAnswer = picturefiles::Write(files_.path(), QStringLiteral("empty.pdf"),
+                                          picturefiles::PdfWithoutPages());
+    LoadAndCrop();
+    QCOMPARE(messages_, QStringList{RiravMask::StrCannotReadThisPictureFile});
+    QCOMPARE(messages_.first(), QStringLiteral("This image format is not readable"));
+    QCOMPARE(doc_.recents.size(), 2);
+    QCOMPARE(preferenceWrites_, 2);
+
+    // A readable file: the crop phase, then the same records.
+    doc_.openAnswer = writePng(QStringLiteral("ok.png"), Solid(40, 40, kBlue)).absoluteFilePath();
+    LoadAndCrop();
+    QVERIFY(ModeCropping);
+    QCOMPARE(doc_.recents.last(), doc_.openAnswer);
+    QCOMPARE(preferenceWrites_, 3);
+}
+
+void TestOpenAndCrop::failedReadKeepsEarlierCropPhase()
+{
+    ShowAndCrop(writePng(QStringLiteral("wide.png"), Solid(1000, 500, kBlue)));
+    const PictureRef pict = ThePict, shown = CurrentPicture;
+    ShowAndCrop(QFileInfo(picturefiles::Write(files_.path(), QStringLiteral("bad.png"), "not a png")));
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY(ModeCropping);
+    QCOMPARE(ThePict, pict);
+    QCOMPARE(CurrentPicture, shown);
+    QCOMPARE(CropSize, 256);
+    GetCroppedPicture();
+    QCOMPARE(QRect(LTCropX, LTCropY, CropSize, CropSize), QRect(250, 0, 500, 500));
+}
+
+void TestOpenAndCrop::pathWithoutDotAndEmptyDocument()
+{
+    const QString folder = temp_.filePath(QStringLiteral("nodots"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = picturefiles::Write(folder, QStringLiteral("README"), "words");
+    QVERIFY2(!path.contains(QLatin1Char('.')), qPrintable(path));
+    ShowAndCrop(QFileInfo(path));
+    QCOMPARE(messages_, QStringList{QStringLiteral("Sorry, this file type (") + path
+                                    + QStringLiteral(") can not be read.")});
+    QCOMPARE(PictFileShortName, QString());
+}
+
+void TestOpenAndCrop::openCommandStopsEarly()
+{
+    // Cancelled unsaved-changes question: nothing at all happens.
+    fixture::StartEditing(fixture::Noise(512), fixture::MixedMask(512));
+    mayClose_ = false;
+    LoadAndCrop();
+    QVERIFY(PictureInMemory);
+    QCOMPARE(doc_.openDialogs, 0);
+
+    // Cancelled open dialog: reset, nothing recorded.
+    mayClose_ = true;
+    LoadAndCrop();
+    QVERIFY(!PictureInMemory);
+    QCOMPARE(doc_.openDialogs, 1);
+    QVERIFY(doc_.recents.isEmpty());
+    QCOMPARE(preferenceWrites_, 0);
+
+    // A file that no longer exists: the same.
+    doc_.openAnswer = files_.filePath(QStringLiteral("gone.png"));
+    LoadAndCrop();
+    QVERIFY(doc_.recents.isEmpty());
+    QCOMPARE(preferenceWrites_, 0);
+    QVERIFY(messages_.isEmpty());
+}
+
+QTEST_MAIN(TestOpenAndCrop)
+#include "tst_openandcrop.moc"

@@ -1,0 +1,334 @@
+// A picture through the window: the crop frame under the pointer, the crop
+// validated, edits committed and undone, a dropped file, closing.
+#include "support/MWFixture.h"
+
+#include "app/base/AppShared.h"
+#include "app/shell/AppObject.h"
+#include "controls/CSliderH.h"
+#include "localisation/RiravBasic.h"
+#include "engine/OpenSaveSharePict.h"
+#include "platform/core/MessageBox.h"
+#include "platform/widgets/BevelButton.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/RectangleSwatch.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+using namespace OpenSaveSharePict;
+
+namespace {
+
+constexpr QRgb kYellow = 0xFFFF00, kRed = 0xFF0000, kBlack = 0x000000;
+
+struct Frame {
+    int left, top, right, bottom;
+    bool operator==(const Frame&) const = default;
+};
+
+Frame CurrentFrame()
+{
+    return {LTCropX, LTCropY, RBCropX, RBCropY};
+}
+
+char* toString(const Frame& f)
+{
+    return QTest::toString(QStringLiteral("(%1,%2)-(%3,%4)").arg(f.left).arg(f.top).arg(f.right).arg(f.bottom));
+}
+
+} // namespace
+
+class TestEditing : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString wide_;
+
+    ::MW& CropPhase()
+    {
+        ::MW& w = fixture::OpenWindow();
+        fixture::OpenForCrop(w, wide_);
+        fixture::TakeMessages();
+        return w;
+    }
+
+    ::MW& Editing()
+    {
+        ::MW& w = CropPhase();
+        QTest::keyClick(&w, Qt::Key_Return);
+        return w;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        fixture::StartProgram(dir_);
+        wide_ = fixture::WritePicture(dir_, QStringLiteral("wide.png"),
+                                      fixture::Halves(1000, 500, 0x2060A0, 0xC04020));
+    }
+    void cleanupTestCase() { fixture::CloseWindow(); }
+    void cleanup() { App().SomeThingHasChanged = false; }
+
+    void openingShowsTheCropPhase()
+    {
+        ::MW& w = CropPhase();
+        QVERIFY(ModeCropping);
+        QVERIFY(!w.BBGetCrop()->isHidden());
+        QVERIFY(w.BBGetCrop()->isEnabled());
+        QCOMPARE(CurrentFrame(), (Frame{128, 128, 384, 384}));
+        // The fitted picture on white, the handles black.
+        QCOMPARE(fixture::CanvasPixel(w, 10, 10), 0xFFFFFFu);
+        QCOMPARE(fixture::CanvasPixel(w, 130, 130), kBlack);
+        QCOMPARE(fixture::CanvasPixel(w, 380, 380), kBlack);
+    }
+
+    void hoverLightsTheHandleUnderThePointer()
+    {
+        ::MW& w = CropPhase();
+        fixture::Hover(w, 130, 130);
+        QCOMPARE(DragSelect, 0);
+        QCOMPARE(fixture::CanvasPixel(w, 130, 130), kYellow);
+        QCOMPARE(w.CCnvs()->mouseCursor(), platform::MouseCursor::OpenHand);
+        // Leaving the handle keeps it lit; the cursor is the pointer again.
+        fixture::Hover(w, 30, 300);
+        QCOMPARE(DragSelect, 0);
+        QCOMPARE(fixture::CanvasPixel(w, 130, 130), kYellow);
+        QCOMPARE(w.CCnvs()->mouseCursor(), platform::MouseCursor::Arrow);
+        fixture::Hover(w, 380, 381);
+        QCOMPARE(DragSelect, 1);
+        QCOMPARE(fixture::CanvasPixel(w, 130, 130), kRed);
+        QCOMPARE(fixture::CanvasPixel(w, 380, 380), kYellow);
+    }
+
+    void hitTest_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("part");
+        QTest::newRow("top-left, 4 away") << QPoint(124, 132) << 0;
+        QTest::newRow("top-left, 5 away") << QPoint(123, 128) << -1;
+        QTest::newRow("bottom-right") << QPoint(388, 380) << 1;
+        QTest::newRow("bottom-right, 5 away") << QPoint(384, 389) << -1;
+        QTest::newRow("inside") << QPoint(256, 256) << 2;
+        QTest::newRow("below the bottom edge") << QPoint(256, 393) << 2;
+        QTest::newRow("ten below the bottom edge") << QPoint(256, 394) << -1;
+        QTest::newRow("near the top edge") << QPoint(256, 137) << -1;
+        QTest::newRow("near the left edge") << QPoint(138, 256) << -1;
+        QTest::newRow("near the right edge") << QPoint(374, 256) << -1;
+    }
+    void hitTest()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(int, part);
+        ::MW& w = CropPhase();
+        const Frame before = CurrentFrame();
+        QCOMPARE(w.CCnvs_MouseDown(*w.CCnvs(), at.x(), at.y()), part >= 0);
+        QCOMPARE(DragSelect, part);
+        // A press redraws nothing and keeps the cursor.
+        QCOMPARE(CurrentFrame(), before);
+        QCOMPARE(w.CCnvs()->mouseCursor(), platform::MouseCursor::Arrow);
+        QCOMPARE(fixture::CanvasPixel(w, 130, 130), kBlack);
+    }
+
+    void draggingTheInsideMovesTheSquare()
+    {
+        ::MW& w = CropPhase();
+        fixture::Press(w, 256, 256);
+        fixture::DragTo(w, 300, 256);
+        QCOMPARE(CurrentFrame(), (Frame{172, 128, 428, 384}));
+        QCOMPARE(w.CCnvs()->mouseCursor(), platform::MouseCursor::ClosedHand);
+        fixture::Release(w, 300, 256);
+        QCOMPARE(DragSelect, -1);
+        QCOMPARE(w.CCnvs()->mouseCursor(), platform::MouseCursor::Arrow);
+        QCOMPARE(fixture::CanvasPixel(w, 174, 130), kBlack);
+    }
+
+    void aDraggedCornerTrailsByOneEvent()
+    {
+        ::MW& w = CropPhase();
+        fixture::Press(w, 384, 384);
+        fixture::DragTo(w, 300, 300);
+        QCOMPARE(CurrentFrame(), (Frame{128, 128, 384, 384}));
+        fixture::DragTo(w, 280, 290);
+        QCOMPARE(CurrentFrame(), (Frame{128, 128, 300, 300}));
+        fixture::Release(w, 280, 290);
+        QCOMPARE(CurrentFrame(), (Frame{128, 128, 300, 300}));
+    }
+
+    void pressAndReleaseWithoutDragKeepsTheSquare()
+    {
+        ::MW& w = CropPhase();
+        fixture::Hover(w, 128, 128);
+        fixture::Press(w, 128, 128);
+        fixture::Release(w, 128, 128);
+        QCOMPARE(CurrentFrame(), (Frame{128, 128, 384, 384}));
+        QCOMPARE(fixture::CanvasPixel(w, 130, 130), kBlack);
+        QCOMPARE(fixture::CanvasPixel(w, 380, 380), kBlack);
+    }
+
+    void aSquarePushedIntoAnEdgeShrinksForGood()
+    {
+        ::MW& w = CropPhase();
+        fixture::Press(w, 256, 256);
+        fixture::DragTo(w, 456, 256);  // 72 beyond the right edge
+        QCOMPARE(CurrentFrame(), (Frame{328, 128, 512, 312}));
+        fixture::DragTo(w, 256, 256);
+        QCOMPARE(CurrentFrame(), (Frame{128, 128, 312, 312}));
+        fixture::Release(w, 256, 256);
+    }
+
+    void returnValidatesTheCropAndShowsTheTools()
+    {
+        ::MW& w = Editing();
+        QVERIFY(!ModeCropping);
+        QVERIFY(w.BBGetCrop()->isHidden());
+        for (QWidget* tool : {static_cast<QWidget*>(w.BBPicker()), static_cast<QWidget*>(w.BBGo()),
+                              static_cast<QWidget*>(w.BBInvert()), static_cast<QWidget*>(w.CSliderH1()),
+                              static_cast<QWidget*>(w.BBSaveAs()), static_cast<QWidget*>(w.CBgk()),
+                              static_cast<QWidget*>(w.BBEraseMask())})
+            QVERIFY2(!tool->isHidden(), qPrintable(tool->objectName()));
+        QVERIFY(w.BBSaveAs()->isEnabled());
+        QVERIFY(w.BBUndo()->isHidden());
+        QCOMPARE(w.CSliderH1()->y(), 572);
+        QCOMPARE(w.BBGo()->geometry().top(), int(572 + (w.CSliderH1()->height() - 32) / 2.0));
+        // The square of the picture fills the canvas, opaque.
+        QCOMPARE(fixture::CanvasPixel(w, 10, 256), 0x2060A0u);
+        QCOMPARE(fixture::CanvasPixel(w, 500, 256), 0xC04020u);
+    }
+
+    void invertThenUndoAndRedo()
+    {
+        ::MW& w = Editing();
+        QTest::mouseClick(w.BBInvert(), Qt::LeftButton);
+        QVERIFY(App().SomeThingHasChanged);
+        QCOMPARE(StateIndex, 1);
+        QCOMPARE(fixture::CanvasPixel(w, 10, 256), fixture::Checkerboard(10, 256));
+        QVERIFY(!w.BBUndo()->isHidden());
+        QVERIFY(w.BBRedo()->isHidden());
+
+        QTest::mouseClick(w.BBUndo(), Qt::LeftButton);
+        QCOMPARE(StateIndex, 0);
+        QCOMPARE(fixture::CanvasPixel(w, 10, 256), 0x2060A0u);
+        QVERIFY(!App().SomeThingHasChanged);
+        QVERIFY(!w.BBRedo()->isHidden());
+
+        QTest::mouseClick(w.BBRedo(), Qt::LeftButton);
+        QCOMPARE(StateIndex, 1);
+        QCOMPARE(fixture::CanvasPixel(w, 10, 256), fixture::Checkerboard(10, 256));
+        QVERIFY(w.BBRedo()->isHidden());
+    }
+
+    void eraseMaskCommitsOneStepEvenWithoutAChange()
+    {
+        ::MW& w = Editing();
+        QTest::mouseClick(w.BBEraseMask(), Qt::LeftButton);
+        QCOMPARE(StateIndex, 1);
+        QVERIFY(App().SomeThingHasChanged);
+        QCOMPARE(fixture::CanvasPixel(w, 10, 256), 0x2060A0u);
+        QTest::mouseClick(w.BBUndo(), Qt::LeftButton);
+        QCOMPARE(StateIndex, 0);
+        QVERIFY(!w.BBRedo()->isHidden());
+    }
+
+    void maskButtonMasksTheRangeAndKeepsTheShape()
+    {
+        ::MW& w = Editing();
+        ModeShape = 1;
+        w.SetBBShape();
+        const auto ovalIcon = w.BBShapeKind()->iconPicture();
+        w.SetRPickerColor(0x2060A0);
+        ColorsToMaskInited = true;
+        SetTolerance();
+        QTest::mouseClick(w.BBGo(), Qt::LeftButton);
+        QCOMPARE(ModeShape, 1);
+        QCOMPARE(w.BBShapeKind()->iconPicture(), ovalIcon);
+        // The whole left half, not an ellipse of it.
+        QCOMPARE(fixture::CanvasPixel(w, 1, 1), fixture::Checkerboard(1, 1));
+        QCOMPARE(fixture::CanvasPixel(w, 10, 256), fixture::Checkerboard(10, 256));
+        QCOMPARE(fixture::CanvasPixel(w, 500, 256), 0xC04020u);
+        QCOMPARE(StateIndex, 1);
+        QVERIFY(!PickerOn);
+    }
+
+    void toleranceSliderStoresTheTolerance()
+    {
+        ::MW& w = Editing();
+        w.CSliderH1_ValueChanged(*w.CSliderH1(), 42.7);
+        QCOMPARE(Tolerance, 42);
+        QVERIFY(w.RPickerMin()->isHidden());
+    }
+
+    void dropOpensAcceptedExtensionsOnly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("jpg") << "photo.jpg" << true;
+        QTest::newRow("JPG") << "photo.JPG" << true;
+        QTest::newRow("Jpg") << "photo.Jpg" << true;
+        QTest::newRow("png") << "photo.png" << true;
+        QTest::newRow("jpeg") << "photo.jpeg" << false;
+        QTest::newRow("psd") << "photo.psd" << false;
+        QTest::newRow("no extension") << "photo" << false;
+    }
+    void dropOpensAcceptedExtensionsOnly()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, opens);
+        ::MW& w = fixture::OpenWindow();
+        ModeCropping = false;  // the engine's reset keeps an earlier crop phase
+        const QString path = dir_.filePath(name);
+        QVERIFY(fixture::Halves(200, 100, 0xFF0000, 0x0000FF).save(path, "PNG"));
+        const int recents = int(App().Recents.FilePathName.size());
+        w.Event_DropObject({QUrl::fromLocalFile(path), QUrl::fromLocalFile(wide_)});
+        QCOMPARE(ModeCropping, opens);
+        QCOMPARE(int(App().Recents.FilePathName.size()), recents);
+        QVERIFY(fixture::TakeMessages().isEmpty());
+        if (opens)
+            QCOMPARE(CropScale, 200.0 / 512);  // the first item, not the second
+    }
+
+    void dropAsksBeforeDroppingUnsavedWork()
+    {
+        ::MW& w = Editing();
+        QTest::mouseClick(w.BBInvert(), Qt::LeftButton);
+        bool asked = false;
+        App().ICanClose = [&asked] { asked = true; return false; };
+        w.Event_DropObject({QUrl::fromLocalFile(wide_)});
+        App().ICanClose = nullptr;
+        QVERIFY(asked);
+        QVERIFY(!ModeCropping);
+        QCOMPARE(StateIndex, 1);
+    }
+
+    void closingAsksTheUnsavedChangesQuestion()
+    {
+        fixture::CloseWindow();
+        AppObject app([](QMenuBar* bar) { return &::MW::Create(bar); });
+        bool quit = false;
+        app.RequestQuit = [&quit] { quit = true; };
+        ::MW& w = Editing();
+        QTest::mouseClick(w.BBInvert(), Qt::LeftButton);
+        QString question;
+        QTimer::singleShot(0, [&question] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                question += label->text();
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == RiravBasic::StrCancel)
+                    button->click();
+        });
+        QVERIFY(!w.close());
+        QVERIFY(!question.isEmpty());
+        QVERIFY(!quit);
+        QVERIFY(w.isVisible());
+        QCOMPARE(StateIndex, 1);
+        fixture::CloseWindow();
+    }
+};
+
+QTEST_MAIN(TestEditing)
+#include "tst_editing.moc"

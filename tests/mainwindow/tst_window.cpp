@@ -1,0 +1,183 @@
+// The window as it opens: its controls, their places and their first states.
+#include "support/MWFixture.h"
+
+#include "controls/CSliderH.h"
+#include "engine/OpenSaveSharePict.h"
+#include "localisation/RiravBasic.h"
+#include "localisation/RiravMask.h"
+#include "platform/widgets/BevelButton.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ProgressBarAdaptor.h"
+#include "platform/widgets/RectangleSwatch.h"
+#include "zazizirud/tour/TIndicatorsOverLay.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+using namespace OpenSaveSharePict;
+
+class TestWindow : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+private slots:
+    void initTestCase() { fixture::StartProgram(dir_); }
+    void cleanupTestCase() { fixture::CloseWindow(); }
+
+    void startShowsOnlyTheCanvasAndTheLeftColumn()
+    {
+        ::MW& w = fixture::OpenWindow();
+        QCOMPARE(w.Content()->size(), QSize(620, 650));
+        QCOMPARE(w.CCnvs()->geometry(), QRect(54, 50, 512, 512));
+        QCOMPARE(fixture::ShownControls(w),
+                 QStringList({"CCnvs", "BBOpen", "LabelColor", "BBUpdate", "BBPrefs", "BBHelp",
+                              "BBRecents", "BBAbout", "BBZazizIrud"}));
+        QCOMPARE(w.BBAbout()->y(), 362);
+        QCOMPARE(w.BBRecents()->y(), 398);
+        QCOMPARE(w.BBHelp()->y(), 434);
+        QCOMPARE(w.BBPrefs()->y(), 470);
+        QCOMPARE(w.BBUpdate()->y(), 506);
+        QCOMPARE(w.BBZazizIrud()->pos(), QPoint(20, 542));
+        QCOMPARE(w.LabelColor()->text(), QString());
+        // The checkerboard stands behind an empty canvas.
+        for (QPoint p : {QPoint(0, 0), QPoint(17, 9), QPoint(300, 400), QPoint(511, 511)})
+            QCOMPARE(fixture::CanvasPixel(w, p.x(), p.y()), fixture::Checkerboard(p.x(), p.y()));
+    }
+
+    void bottomRowIsCentredUnderTheCanvas()
+    {
+        ::MW& w = fixture::OpenWindow();
+        QCOMPARE(w.CSliderH1()->y(), 572);
+        const QList<QWidget*> row = {w.RPickerMin(), w.RPicker(), w.RPickerMax(), w.LabelTolerance(),
+                                     w.CSliderH1(), w.BBGo()};
+        int widths = 0;
+        for (QWidget* c : row)
+            widths += c->width();
+        QCOMPARE(row.first()->x(), (620 - (widths + 25)) / 2);
+        for (int k = 1; k < row.size(); ++k)
+            QCOMPARE(row[k]->x(), row[k - 1]->x() + row[k - 1]->width() + 5);
+        for (QWidget* c : row)
+            if (c != w.CSliderH1())
+                QCOMPARE(c->y(), int(572 + (w.CSliderH1()->height() - c->height()) / 2.0));
+        // The bar is centred from the read-out's design place; the read-out then
+        // goes under the three swatches, at its design top.
+        const int x = 20 + 94 + 5;
+        QCOMPARE(w.PBMask().x(), int(x + (620 - x - 380) / 2.0));
+        QCOMPARE(w.PBMask().y(), w.BBGo()->y() + 32 + 5);
+        QCOMPARE(w.LabelColor()->x(), int(w.RPickerMin()->x() + (70 - 94) / 2.0));
+        QCOMPARE(w.LabelColor()->y(), 615);
+    }
+
+    void canvasFollowsTheAvailableHeight_data()
+    {
+        QTest::addColumn<int>("available");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QRect>("canvas");
+        QTest::newRow("roomy") << 1000 << 650 << QRect(54, 50, 512, 512);
+        QTest::newRow("exactly 650") << 650 << 650 << QRect(54, 50, 512, 512);
+        QTest::newRow("649") << 649 << 649 << QRect(54, 50, 511, 511);
+        QTest::newRow("600") << 600 << 600 << QRect(79, 50, 462, 462);
+    }
+    void canvasFollowsTheAvailableHeight()
+    {
+        QFETCH(int, available);
+        QFETCH(int, height);
+        QFETCH(QRect, canvas);
+        ::MW& w = fixture::OpenWindow(available);
+        QCOMPARE(w.Content()->height(), height);
+        QCOMPARE(w.CCnvs()->geometry(), canvas);
+        QCOMPARE(OpenSaveSharePict::CanvasSize, canvas.width());
+        QCOMPARE(w.CanvasSize(), canvas.width());
+        const int bottom = canvas.bottom() + 1;
+        QCOMPARE(w.BBZazizIrud()->y(), bottom - 20);
+        QCOMPARE(w.BBAbout()->y(), bottom - 20 - 5 * 36);
+        QCOMPARE(w.CSliderH1()->y(), bottom + 10);
+        QCOMPARE(w.LabelColor()->y(), 615);
+        QCOMPARE(w.MWHeightMax, available);
+        QCOMPARE(w.CCnvs()->backdrop()->width(), canvas.width());
+    }
+
+    void editingDefaults()
+    {
+        ::MW& w = fixture::OpenWindow();
+        QCOMPARE(w.RectSubStitutionColor()->fillColor() & 0xFFFFFFu, 0x00FF00u);
+        QCOMPARE(w.LabelSizeX()->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu, 0xC0C0C0u);
+        QCOMPARE(w.LabelSizeY()->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu, 0xC0C0C0u);
+        QCOMPARE(w.LabelSizeX()->text(), QStringLiteral("Dx=20 pixels"));
+        QCOMPARE(w.LabelTolerance()->text(), QStringLiteral("Tolerance"));
+        QCOMPARE(MirrorHeight, 128);
+        QCOMPARE(MaskType, 1);
+        QCOMPARE(MaskSmoothing, 1);
+        QCOMPARE(Aperture, 95);
+        QCOMPARE(CurrentRadius, 50);
+        QVERIFY(SubstitutionColorDefined);
+        QVERIFY(!ColorToChangeDefined);
+        QCOMPARE(w.CSliderH1()->GetValue(), 5.0);
+        QCOMPARE(w.TimerPicker()->interval(), 10);
+        QVERIFY(!w.TimerPicker()->isSingleShot());
+        QVERIFY(!w.BBSaveAs()->isEnabled());
+        QVERIFY(w.IndicatorsOverLay_A()->isHidden());
+    }
+
+    void controlsAreCreatedInTheirOrderWithTheirHelpTags()
+    {
+        ::MW& w = fixture::OpenWindow();
+        QStringList names;
+        for (QObject* child : w.Content()->children())
+            if (child->isWidgetType())
+                names << child->objectName();
+        const QStringList expected = {
+            "CCnvs", "BBOpen", "BBPicker", "LabelColor", "RPicker", "CBgk", "BBShapeKind",
+            "BBToolMode", "BBGo", "CSliderH1", "LabelTolerance", "RPickerMax", "RPickerMin",
+            "PBMask", "BBWork", "LabelSizeX", "UDX", "UDY", "LabelSizeY", "BBUndo", "BBRedo",
+            "BBHasChanged", "BBGetCrop", "BBBlur", "BBSharper", "BBInvert", "BBSaveAs", "BBUpdate",
+            "BBPrefs", "BBHelp", "BBRecents", "BBVignette", "BBMirror", "RectColorToChange",
+            "RectSubStitutionColor", "BBIndic", "BBAbout", "BBEraseMask", "BBZazizIrud",
+            "IndicatorsOverLay_A", "OvalIntant", "OvalPerm"};
+        QCOMPARE(names, expected);
+        for (const QString& name : expected)
+            QCOMPARE(w.Control(name)->objectName(), name);
+        // The language routine puts the help tags on; none on the quick-help button.
+        RiravBasic::SetLangage();
+        QCOMPARE(w.BBOpen()->toolTip(), RiravMask::WindowTextOf(RiravMask::EditorWindow::MW, u"BBOpen",
+                                                                RiravMask::TextProperty::HelpTag));
+        QVERIFY(!w.BBOpen()->toolTip().isEmpty());
+        QVERIFY(!w.CSliderH1()->toolTip().isEmpty());
+        QVERIFY(w.BBZazizIrud()->toolTip().isEmpty());
+    }
+
+    void onlyTheSlidersCanvasTakesTheFocus()
+    {
+        ::MW& w = fixture::OpenWindow();
+        for (QWidget* control : w.Content()->findChildren<QWidget*>()) {
+            if (control == w.CSliderH1()->Cnvs())
+                continue;
+            QVERIFY2(control->focusPolicy() == Qt::NoFocus, qPrintable(control->objectName()));
+        }
+    }
+
+    void spaceTogglesTheFastStep()
+    {
+        ::MW& w = fixture::OpenWindow();
+        const auto colour = [&w] { return w.LabelSizeX()->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu; };
+        QTest::keyClick(&w, Qt::Key_Space);
+        QVERIFY(w.ShiftOn);
+        QCOMPARE(colour(), 0xFF0000u);
+        QTest::keyClick(&w, Qt::Key_Space);
+        QVERIFY(!w.ShiftOn);
+        QCOMPARE(colour(), 0xC0C0C0u);
+        // Return outside the crop phase does nothing and is not handled.
+        QVERIFY(!w.Event_KeyDown(QString(QChar(13))));
+        QVERIFY(!PictureInMemory);
+    }
+
+    void theTimerStopsWhileNothingNeedsIt()
+    {
+        ::MW& w = fixture::OpenWindow();
+        QTRY_VERIFY(!w.TimerPicker()->isActive());
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
