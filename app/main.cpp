@@ -1,5 +1,6 @@
 #include "app/base/AppShared.h"
 #include "app/shell/AppObject.h"
+#include "effects/EffectDialogs.h"
 #include "localisation/AutoLangModule.h"
 #include "mainwindow/MW.h"
 #include "platform/widgets/Application.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     platform::MessageBoxDialog::Install();
     platform::InstallFileIconProviderSource();
     IndicatorModule::RegisterLanguageRoutine();
+    RegisterEffectDialogsLanguage();
     App().QuickHelp.StopIndicator = [] { IndicatorModule::StopIndicator(); };
 
     // The editing window is built, opened and shown by the application's open
