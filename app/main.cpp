@@ -1,6 +1,7 @@
 #include "app/base/AppShared.h"
 #include "app/shell/AppObject.h"
 #include "effects/EffectDialogs.h"
+#include "engine/OpenSaveSharePict.h"
 #include "localisation/AutoLangModule.h"
 #include "mainwindow/MW.h"
 #include "platform/widgets/Application.h"
@@ -8,6 +9,7 @@
 #include "platform/widgets/MessageBoxDialog.h"
 #include "zazizirud/tour/IndicatorModule.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -21,6 +23,12 @@ int main(int argc, char** argv)
     IndicatorModule::RegisterLanguageRoutine();
     RegisterEffectDialogsLanguage();
     App().QuickHelp.StopIndicator = [] { IndicatorModule::StopIndicator(); };
+    // The engine's routines that the application object calls.
+    EngineHooks& engine = App().Engine;
+    engine.Init = [] { OpenSaveSharePict::Init(); };
+    engine.ShowAndCrop = [](const QString& path) { OpenSaveSharePict::ShowAndCrop(QFileInfo(path)); };
+    engine.SaveIncones = [] { return OpenSaveSharePict::SaveIncones(); };
+    engine.DelTempoFiles = [] { OpenSaveSharePict::DelTempoFiles(); };
 
     // The editing window is built, opened and shown by the application's open
     // handler; the application owns it from then on.

@@ -13,8 +13,10 @@
 #include <QColorSpace>
 #include <QDir>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <array>
+#include <map>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
@@ -26,6 +28,9 @@ constexpr std::array<int, 14> kSizes = {512, 256, 128, 114, 96, 72, 64, 58, 57, 
 constexpr int kPngCompression = 1;
 // The longest file name the file systems here take, in bytes.
 constexpr int kMaxNameBytes = 255;
+
+constexpr QFileDevice::Permissions kIconPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+    | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
 // Set when a file of the running save could not be written.
 bool fileFailed = false;
@@ -78,21 +83,29 @@ bool MayWrite(const QFileInfo& file)
     return question.Yes;
 }
 
-// Writes through a temporary file in the same folder, so that a failed write
-// never leaves a half-written file under the icon's name.
+// Writes into a temporary file beside the icon and renames it over the icon
+// only when everything was written, so that a failed write never leaves a
+// half-written file under the icon's name (nor waits for the disk: the
+// family is 42 small files).
 bool WriteImage(const QImage& image, const QString& path, const char* format, int compression)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QFileInfo target(path);
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
         return false;
     QImageWriter writer(&file, format);
     if (compression >= 0)
         writer.setCompression(compression);
-    if (!writer.write(image)) {
-        file.cancelWriting();
+    if (!writer.write(image) || !file.flush())
         return false;
-    }
-    return file.commit();
+    file.close();
+    // An icon is readable by all, as a replaced one was before.
+    file.setPermissions(target.exists() ? target.permissions() : kIconPermissions);
+    if (file.error() != QFileDevice::NoError
+        || std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
 void WriteCounted(QImage image, const QFileInfo& file, const char* format, int compression = -1)
@@ -107,11 +120,38 @@ void WriteCounted(QImage image, const QFileInfo& file, const char* format, int c
     platform::MsgBox(QStringLiteral("Save Failed ! (") + file.fileName() + QStringLiteral(")."));
 }
 
-platform::PictureRef Scaled(const PictureRef& source, int n)
+// The working picture and mask at one size. While a save runs, both series
+// share each size's pictures instead of scaling them twice.
+struct ScaledPair {
+    QImage picture, mask;
+};
+std::map<int, ScaledPair>* scaledDuringSave = nullptr;
+
+ScaledPair ScaledAt(int n)
 {
-    const platform::Picture& picture = platform::Deref(source, "no working picture");
-    return detail::Resampled(picture, picture.image().rect(), n, n);
+    if (scaledDuringSave) {
+        if (const auto found = scaledDuringSave->find(n); found != scaledDuringSave->end())
+            return found->second;
+    }
+    const platform::Picture& picture = platform::Deref(CurrentPicture, "no working picture");
+    const platform::Picture& mask = platform::Deref(CurrentMask, "no working mask");
+    ScaledPair pair{detail::Resampled(picture, picture.image().rect(), n, n)->image(),
+                    detail::Resampled(mask, mask.image().rect(), n, n)->image()};
+    if (scaledDuringSave)
+        scaledDuringSave->emplace(n, pair);
+    return pair;
 }
+
+class ScaledCache {
+public:
+    ScaledCache() { scaledDuringSave = &sizes_; }
+    ~ScaledCache() { scaledDuringSave = nullptr; }
+    ScaledCache(const ScaledCache&) = delete;
+    ScaledCache& operator=(const ScaledCache&) = delete;
+
+private:
+    std::map<int, ScaledPair> sizes_;
+};
 
 void HandleJpeg(const QImage& image, const QFileInfo& folder, const QString& name)
 {
@@ -128,25 +168,27 @@ void SavePNG(int size, const QString& name, const QFileInfo& folder)
 {
     if (Abort)
         return;
-    const platform::PictureRef icon = Scaled(CurrentPicture, size);
-    icon->setMask(Scaled(CurrentMask, size)->image());
+    const ScaledPair scaled = ScaledAt(size);
+    platform::Picture icon(scaled.picture);
+    icon.setMask(scaled.mask);
     const std::optional<QFileInfo> file = Resolve(folder, PngName(size, name));
     if (!file) {
         fileFailed = true;
         return;
     }
     if (MayWrite(*file))
-        WriteCounted(icon->composite(), *file, "png", kPngCompression);
+        WriteCounted(icon.composite(), *file, "png", kPngCompression);
 }
 
 void SaveJPG(int size, const QString& /*name: the JPEG names are fixed*/, const QFileInfo& folder)
 {
     if (Abort)
         return;
-    HandleJpeg(Scaled(CurrentPicture, size)->image(), folder, QStringLiteral("Icon%1.jpg").arg(size));
+    const ScaledPair scaled = ScaledAt(size);
+    HandleJpeg(scaled.picture, folder, QStringLiteral("Icon%1.jpg").arg(size));
     if (Abort)
         return;
-    HandleJpeg(Scaled(CurrentMask, size)->image(), folder, QStringLiteral("Icon%1Mask.jpg").arg(size));
+    HandleJpeg(scaled.mask, folder, QStringLiteral("Icon%1Mask.jpg").arg(size));
 }
 
 bool SaveIncones()
@@ -165,6 +207,7 @@ bool SaveIncones()
 
     NbrSauvegardes = 0;
     fileFailed = false;
+    const ScaledCache cache;
     try {
         StillCare = true;
         Abort = false;

@@ -17,9 +17,6 @@
 #include <algorithm>
 
 namespace OpenSaveSharePict {
-
-std::shared_ptr<PicList> ListDimage;
-
 namespace {
 
 using platform::Int;

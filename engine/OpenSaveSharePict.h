@@ -152,7 +152,6 @@ QRgb GetColor(QRgb a, QRgb b, double f);
 double GetFactor(double f);
 
 // --- Open and crop -------------------------------------------------------------
-extern std::shared_ptr<PicList> ListDimage; // the pictures of the file read last
 // The open command: the unsaved-changes question, the reset, the open-file
 // dialog, the reading step, then the recent files and the preferences.
 void LoadAndCrop();

@@ -145,6 +145,7 @@ void TestIconFamilySave::emptyFolderGetsTheWholeFamily()
     QCOMPARE(StateIndex, state + 1);
     QCOMPARE(TempoPathsStates.last(), false);
     QVERIFY(doc_.questions.isEmpty());
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("photo.png"))).permissions() & QFileDevice::ReadOther);
 
     // The same save again asks about every file, in the order of writing.
     for (int i = 0; i < 42; ++i)

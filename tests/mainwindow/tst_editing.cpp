@@ -253,6 +253,39 @@ private slots:
         QVERIFY(!PickerOn);
     }
 
+    void commitWithThePictureCopyFeedsTheMirror()
+    {
+        ::MW& w = Editing();
+        CurrentPicture->graphics().setPixel(5, 5, 0x123456);
+        w.CommitEdit();
+        QCOMPARE(CroppedOriginal->image().pixel(5, 5) & 0xFFFFFFu, 0x2060A0u);
+        QCOMPARE(StateIndex, 1);
+        w.CommitEditWithPictureCopy();
+        QCOMPARE(CroppedOriginal->image().pixel(5, 5) & 0xFFFFFFu, 0x123456u);
+        QCOMPARE(fixture::CanvasPixel(w, 5, 5), 0x123456u);
+        QCOMPARE(StateIndex, 2);
+        QVERIFY(App().SomeThingHasChanged);
+    }
+
+    void backgroundColourFillsTheWholeCanvas()
+    {
+        ::MW& w = Editing();
+        QTest::mouseClick(w.BBInvert(), Qt::LeftButton);
+        w.BgkTransparentOn = false;
+        w.BgkColor = 0x336699;
+        w.SetBGKColor();
+        w.RedisplayCanvas();
+        QCOMPARE(fixture::CanvasPixel(w, 10, 10), 0x336699u);
+        QCOMPARE(fixture::CanvasPixel(w, 511, 511), 0x336699u);
+        QCOMPARE(w.CBgk()->grab().toImage().pixel(16, 16) & 0xFFFFFFu, 0x336699u);
+        QCOMPARE(w.CBgk()->grab().toImage().pixel(0, 0) & 0xFFFFFFu, 0x7F7F7Fu);
+        QCOMPARE(StateIndex, 1);  // no undo step for a background
+        w.BgkTransparentOn = true;
+        w.SetBGKColor();
+        w.RedisplayCanvas();
+        QCOMPARE(fixture::CanvasPixel(w, 10, 10), fixture::Checkerboard(10, 10));
+    }
+
     void toleranceSliderStoresTheTolerance()
     {
         ::MW& w = Editing();
@@ -326,6 +359,18 @@ private slots:
         QVERIFY(!quit);
         QVERIFY(w.isVisible());
         QCOMPARE(StateIndex, 1);
+
+        // Don't Save quits without writing anything.
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == RiravBasic::StrNoSave)
+                    button->click();
+        });
+        QVERIFY(w.close());
+        QVERIFY(quit);
+        QVERIFY(!App().SomeThingHasChanged);
         fixture::CloseWindow();
     }
 };

@@ -167,6 +167,12 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Space);
         QVERIFY(!w.ShiftOn);
         QCOMPARE(colour(), 0xC0C0C0u);
+        // The slider's canvas, the one control that takes the focus, passes them on.
+        QWidget* slider = w.CSliderH1()->Cnvs();
+        QTest::keyClick(slider, Qt::Key_Space);
+        QVERIFY(w.ShiftOn);
+        QTest::keyClick(slider, Qt::Key_Space);
+        QVERIFY(!w.ShiftOn);
         // Return outside the crop phase does nothing and is not handled.
         QVERIFY(!w.Event_KeyDown(QString(QChar(13))));
         QVERIFY(!PictureInMemory);

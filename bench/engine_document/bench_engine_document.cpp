@@ -1,0 +1,125 @@
+// The icon-family save of a 512 canvas and a flood fill of the whole canvas.
+#include "engine/OpenSaveSharePict.h"
+#include "support/EngineFixture.h"
+#include "support/FakeDocumentServices.h"
+
+#include "app/base/AppShared.h"
+#include "platform/core/MessageBox.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace OpenSaveSharePict;
+
+namespace {
+
+struct Engine {
+    QTemporaryDir undo, out;
+    FakeMainWindow mw;
+    FakeDocumentServices doc;
+    int folders = 0;
+
+    Engine()
+    {
+        fixture::UseOwnTempFolder(undo);
+        StartUp(&mw);
+        SetDocumentServices(&doc);
+        platform::SetMessageBoxHandler([](const platform::MessageBoxRequest&) { return platform::MsgResult::Ok; });
+    }
+    QString freshFolder()
+    {
+        const QString path = out.filePath(QString::number(++folders));
+        QDir().mkpath(path);
+        return path;
+    }
+};
+
+Engine& TheEngine()
+{
+    static Engine engine;
+    return engine;
+}
+
+// A photograph-like picture: smooth shading with a little grain.
+QImage Photo(int size)
+{
+    QImage grain = fixture::Noise(size, 11);
+    QImage image(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        const auto* g = reinterpret_cast<const QRgb*>(grain.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size; ++x) {
+            const int n = int(g[x] & 7) - 4;
+            line[x] = qRgb(qBound(0, x / 2 + n, 255), qBound(0, y / 2 + n, 255), qBound(0, (x + y) / 4 + n, 255));
+        }
+    }
+    return image;
+}
+
+// A round icon: opaque inside a disc, transparent around it, soft at the edge.
+QImage DiscMask(int size)
+{
+    QImage mask(size, size, QImage::Format_RGB32);
+    const double r = size * 0.45, c = size / 2.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double d = std::hypot(x - c, y - c) - r;
+            const int grey = d <= -1 ? 0 : d >= 1 ? 255 : int((d + 1) * 127.5);
+            mask.setPixel(x, y, qRgb(grey, grey, grey));
+        }
+    return mask;
+}
+
+void SaveFamily(benchmark::State& state, const QImage& picture)
+{
+    Engine& engine = TheEngine();
+    fixture::StartEditing(picture, DiscMask(512));
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.doc.reset();
+        engine.doc.folderAnswer = engine.freshFolder();
+        App().SomeThingHasChanged = true;
+        state.ResumeTiming();
+        if (!SaveIncones() || NbrSauvegardes != 42)
+            state.SkipWithError("the family was not written");
+    }
+}
+
+void BM_SaveIncones_Photo(benchmark::State& state) { SaveFamily(state, Photo(512)); }
+void BM_SaveIncones_Noise(benchmark::State& state) { SaveFamily(state, fixture::Noise(512)); }
+
+void BM_FloodFill_WholeCanvas(benchmark::State& state)
+{
+    TheEngine();
+    fixture::StartEditing(fixture::Filled(512, 0x3366CC), fixture::Filled(512, 0x000000));
+    TheEngine().mw.SetRPickerColor(0x3366CC);
+    ColorsToMaskInited = true;
+    Tolerance = 0;
+    SetTolerance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CurrentMask->image().fill(0xFF000000u);
+        state.ResumeTiming();
+        platform::Graphics gPict = CurrentPicture->graphics();
+        platform::Graphics gMask = CurrentMask->graphics();
+        FloodFill(256, 256, gPict, gMask);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_SaveIncones_Photo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveIncones_Noise)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FloodFill_WholeCanvas)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
