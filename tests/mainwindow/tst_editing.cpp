@@ -11,6 +11,7 @@
 #include "platform/widgets/BevelButton.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectangleSwatch.h"
+#include "recents/OpenRecentModule_200.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -314,10 +315,10 @@ private slots:
         ModeCropping = false;  // the engine's reset keeps an earlier crop phase
         const QString path = dir_.filePath(name);
         QVERIFY(fixture::Halves(200, 100, 0xFF0000, 0x0000FF).save(path, "PNG"));
-        const int recents = int(App().Recents.FilePathName.size());
+        const int recents = int(OpenRecentModule_200::FilePathName.size());
         w.Event_DropObject({QUrl::fromLocalFile(path), QUrl::fromLocalFile(wide_)});
         QCOMPARE(ModeCropping, opens);
-        QCOMPARE(int(App().Recents.FilePathName.size()), recents);
+        QCOMPARE(int(OpenRecentModule_200::FilePathName.size()), recents);
         QVERIFY(fixture::TakeMessages().isEmpty());
         if (opens)
             QCOMPARE(CropScale, 200.0 / 512);  // the first item, not the second
