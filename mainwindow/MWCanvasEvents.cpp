@@ -41,8 +41,3 @@ void MW::CCnvs_MouseUp(platform::Canvas&, int, int)
     if (ModeCropping)
         CropRelease();
 }
-
-// The canvas's menu offers the local actions of the picker; none yet.
-void MW::CCnvs_ConstructContextualMenu(platform::Canvas&, QMenu&, int, int) {}
-
-void MW::CCnvs_ContextualMenuAction(platform::Canvas&, QAction&) {}

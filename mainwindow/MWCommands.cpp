@@ -170,8 +170,3 @@ void MW::BBMirror_Action(platform::BevelButton&)
 {
     IndicatorModule::StopIndicator();
 }
-
-void MW::BBZazizIrud_Action(platform::BevelButton&)
-{
-    IndicatorModule::StopIndicator();
-}
