@@ -146,6 +146,18 @@ public:
     void SetBBShape() override;
     void SetBBWork() override;
 
+    // The pointer overlays over the canvas and the colour of the tools' echo.
+    void AffichePicker();
+    void AfficheWork();
+    void SetDragColor();
+    // Asks for the substitution colour: the system colour dialog or a pick.
+    void PickUpAColor();
+    // Paints a 32 x 32 swatch canvas: the checkerboard or c, framed in black;
+    // c is left as the drawing colour of the canvas's own context.
+    void SetRectColor(bool transparent, QRgb c, platform::Canvas& cnv);
+    // The fill colour of RectSubStitutionColor.
+    QRgb SubstitutionColor() const;
+
     // --- The window events -------------------------------------------------
     void Event_Open();
     void Event_MouseMove(int x, int y);
@@ -273,6 +285,27 @@ private:
     bool CropPress(int x, int y);
     void CropDrag(int x, int y);
     void CropRelease();
+
+    // The canvas outside the crop phase: the read-outs, the pointer crossing
+    // its edge, the pick and the drawing tools.
+    void ShowReadOuts(int x, int y);
+    void PointerEntered();
+    void PointerLeft();
+    bool ToolPress(platform::Canvas& canvas, int x, int y);
+    void ToolDrag(int x, int y);
+    void ToolRelease();
+    void PickColorAt(int x, int y);
+    // The canvas's backdrop at (x, y), as displayed; black outside it.
+    QRgb BackdropPixel(int x, int y) const;
+    // Both overlays, each behind its guard flag.
+    void DrawOverlays();
+    void PickerOnSteps();
+    void PickerOffSteps();
+    void ShowIndicIcon();
+    // The colour-to-change and substitution swatches' shared question.
+    void AskSwatchColor(platform::RectangleSwatch& swatch, const QString& prompt, bool& defined,
+                        bool& waitingForThis, bool& waitingForOther);
+    void StepToolSize(int& size, bool up, int canvasSide);
 
     // The first and second halves of the commit, for the mask button.
     void CommitShow();

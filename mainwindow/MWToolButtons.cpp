@@ -27,6 +27,8 @@ void MW::SetToolMode()
     case 2:
         // Paint mode needs a substitution colour; without one the tool erases
         // the picture and the selector keeps its picture.
+        if (!SubstitutionColorDefined)
+            PickUpAColor();
         if (SubstitutionColorDefined)
             BBToolMode_->setBackdrop(IconColorize());
         else
@@ -51,88 +53,3 @@ void MW::SetBBWork()
 {
     BBWork_->setIconPicture(WorkOn ? Tools_DoWorkOn_Icon32x32() : Tools_DoWorkOff_Icon32x32());
 }
-
-// The tick redraws the pointer overlays while the picker or the tool is on,
-// and stops the timer once neither is. It never runs while an engine routine
-// yields to the event loop.
-void MW::TimerPicker_Action(QTimer& timer)
-{
-    if (EngineBusy())
-        return;
-    if (!(PickerOn || WorkOn))
-        timer.stop();
-}
-
-void MW::BBPicker_Action(platform::BevelButton&)
-{
-    IndicatorModule::StopIndicator();
-}
-
-bool MW::CBgk_MouseDown(platform::Canvas&, int, int)
-{
-    IndicatorModule::StopIndicator();
-    return false;
-}
-
-void MW::BBShapeKind_Action(platform::BevelButton&)
-{
-    IndicatorModule::StopIndicator();
-}
-
-bool MW::BBToolMode_MouseDown(platform::Canvas& c, int, int)
-{
-    IndicatorModule::StopIndicator();
-    // A contextual click goes on to the tool-kind menu.
-    return !c.isContextualClick();
-}
-
-void MW::BBToolMode_ConstructContextualMenu(platform::Canvas&, QMenu&, int, int) {}
-
-void MW::BBToolMode_ContextualMenuAction(platform::Canvas&, QAction&) {}
-
-void MW::BBWork_Action(platform::BevelButton&)
-{
-    IndicatorModule::StopIndicator();
-}
-
-void MW::UDX_Down(platform::UpDownArrows&)
-{
-    IndicatorModule::StopIndicator();
-}
-
-void MW::UDX_Up(platform::UpDownArrows&)
-{
-    IndicatorModule::StopIndicator();
-}
-
-void MW::UDY_Up(platform::UpDownArrows&)
-{
-    IndicatorModule::StopIndicator();
-}
-
-void MW::UDY_Down(platform::UpDownArrows&)
-{
-    IndicatorModule::StopIndicator();
-}
-
-void MW::BBIndic_Action(platform::BevelButton&)
-{
-    IndicatorModule::StopIndicator();
-}
-
-bool MW::RectColorToChange_MouseDown(platform::RectangleSwatch&, int, int)
-{
-    return false;
-}
-
-bool MW::RectSubStitutionColor_MouseDown(platform::RectangleSwatch&, int, int)
-{
-    return false;
-}
-
-void MW::RPicker_MouseMove(platform::RectangleSwatch&, int, int) {}
-void MW::RPicker_MouseExit(platform::RectangleSwatch&) {}
-void MW::RPickerMax_MouseMove(platform::RectangleSwatch&, int, int) {}
-void MW::RPickerMax_MouseExit(platform::RectangleSwatch&) {}
-void MW::RPickerMin_MouseMove(platform::RectangleSwatch&, int, int) {}
-void MW::RPickerMin_MouseExit(platform::RectangleSwatch&) {}

@@ -1,0 +1,120 @@
+#include "ToolFixture.h"
+
+#include "MWFixture.h"
+#include "engine/OpenSaveSharePict.h"
+#include "platform/core/MessageBox.h"
+#include "platform/widgets/SystemBeep.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+namespace tools {
+namespace {
+
+int& beeps()
+{
+    static int count = 0;
+    return count;
+}
+
+void Send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+          Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+MW& EditPicture(QTemporaryDir& dir, const QImage& picture)
+{
+    static int files = 0;
+    platform::SetBeepHandler([] { ++beeps(); });
+    MW& w = fixture::OpenWindow();
+    const QString path = fixture::WritePicture(dir, QStringLiteral("edit%1.png").arg(++files), picture);
+    fixture::OpenForCrop(w, path);
+    QTest::keyClick(&w, Qt::Key_Return);
+    fixture::TakeMessages();
+    return w;
+}
+
+QImage ThreeReds(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < side; ++x)
+            line[x] = 0xFF000000u
+                | (x < side / 2 ? 0xFF0000u : y < side / 2 ? 0xFA0000u : 0xF00000u);
+    }
+    return image;
+}
+
+void Enter(QWidget* control)
+{
+    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(control->mapToGlobal(QPoint(1, 1))));
+    QApplication::sendEvent(control, &event);
+}
+
+void Leave(QWidget* control)
+{
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(control, &event);
+}
+
+void PressOn(QWidget* control, int x, int y, Qt::MouseButton button)
+{
+    Send(control, QEvent::MouseButtonPress, {x, y}, button, button);
+    Send(control, QEvent::MouseButtonRelease, {x, y}, button, Qt::NoButton);
+}
+
+void HoverOn(QWidget* control, int x, int y)
+{
+    Send(control, QEvent::MouseMove, {x, y}, Qt::NoButton, Qt::NoButton);
+}
+
+void AnswerNextModalWidget(std::function<bool(QWidget&)> answer)
+{
+    // Polls until the dialog is up: the modal loop starts after this returns.
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && answer(*modal)) {
+            poll->stop();
+            poll->deleteLater();
+            if (modal->isVisible())
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+            return;
+        }
+        if (++*tries > 400) {
+            qWarning("no modal dialog came");
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start();
+}
+
+QRgb MaskPixel(int x, int y)
+{
+    return OpenSaveSharePict::CurrentMask->image().pixel(x, y) & 0xFFFFFFu;
+}
+
+QRgb PicturePixel(int x, int y)
+{
+    return OpenSaveSharePict::CurrentPicture->image().pixel(x, y) & 0xFFFFFFu;
+}
+
+int Beeps()
+{
+    return beeps();
+}
+
+} // namespace tools

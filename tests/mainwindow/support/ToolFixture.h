@@ -1,0 +1,57 @@
+#pragma once
+
+#include "mainwindow/MW.h"
+
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+
+class QWidget;
+
+// What the tests of the picker, the drawing tools and the swatches add to the
+// window fixture: a picture opened and cropped, the pointer crossing the
+// canvas's edge, presses on other controls, modal dialogs answered, and the
+// system beep counted.
+namespace tools {
+
+// A picture of the canvas's size written, opened and its crop validated (at
+// scale 1, so canvas and picture pixels are the same).
+MW& EditPicture(QTemporaryDir& dir, const QImage& picture);
+// The three-colour picture: left half red 0xFF0000, top right 0xFA0000,
+// bottom right 0xF00000.
+QImage ThreeReds(int side = 512);
+
+void Enter(QWidget* control);
+void Leave(QWidget* control);
+// A press on a control that takes presses itself (a canvas or swatch), left
+// or contextual (right) button, followed by the release.
+void PressOn(QWidget* control, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+void HoverOn(QWidget* control, int x, int y);
+
+// Runs `answer` on the next modal dialog of type T, once it is shown; a dialog
+// left open is rejected so the test goes on.
+template <class T>
+void AnswerNextModal(std::function<void(T&)> answer);
+void AnswerNextModalWidget(std::function<bool(QWidget&)> answer);
+
+// The pixel of the working mask and of the working picture (RGB).
+QRgb MaskPixel(int x, int y);
+QRgb PicturePixel(int x, int y);
+
+// The number of system beeps since the fixture started.
+int Beeps();
+
+} // namespace tools
+
+template <class T>
+void tools::AnswerNextModal(std::function<void(T&)> answer)
+{
+    AnswerNextModalWidget([answer](QWidget& w) {
+        auto* dialog = qobject_cast<T*>(&w);
+        if (!dialog)
+            return false;
+        answer(*dialog);
+        return true;
+    });
+}
