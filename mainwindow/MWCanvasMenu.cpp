@@ -6,6 +6,7 @@
 #include "app/base/InterfacePictures.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravMask.h"
+#include "mainwindow/ColorText.h"
 #include "platform/core/NilObjectException.h"
 #include "platform/core/Truncate.h"
 #include "platform/widgets/Canvas.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QTimer>
 #include <utility>
 
 using namespace OpenSaveSharePict;
@@ -58,11 +58,6 @@ bool Offered(const MenuItem& item)
     return false;
 }
 
-QString ColorText(QRgb c)
-{
-    return QStringLiteral("%1,%2,%3").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
-}
-
 platform::Graphics PictureG()
 {
     return platform::Deref(CurrentPicture, "no working picture").graphics();
@@ -73,16 +68,7 @@ QRgb SubstitutionColor(::MW& w)
     return w.RectSubStitutionColor()->fillColor() & 0xFFFFFFu;
 }
 
-void PickerOff(::MW& w)
-{
-    PickerOn = false;
-    w.CCnvs()->setMouseCursor(platform::MouseCursor::Arrow);
-    w.RPicker()->setVisible(ColorsToMaskInited);
-    w.TimerPicker()->stop();
-    w.MousePickerIsFree = false;
-}
-
-// --- The actions, at the point the menu was built for -------------------------
+// --- The actions, at the point the menu was built for; the commit follows -----
 
 void EraseInTool(::MW& w)
 {
@@ -95,7 +81,6 @@ void EraseInTool(::MW& w)
         g.fillRect(left, top, ToolSizeX, ToolSizeY);
     else
         g.fillOval(left, top, ToolSizeX, ToolSizeY);
-    w.CommitEdit();
 }
 
 void FloodFillAtPoint(::MW& w)
@@ -103,23 +88,18 @@ void FloodFillAtPoint(::MW& w)
     platform::Graphics gPict = PictureG();
     platform::Graphics gMask = platform::Deref(CurrentMask, "no working mask").graphics();
     FloodFill(w.XDown, w.YDown, gPict, gMask);
-    w.CommitEdit();
 }
 
-// The picture changes, so the mirror dialog must start from it as the other
-// recolouring edits do.
 void ColorFillAtPoint(::MW& w)
 {
     platform::Graphics g = PictureG();
     ColorFill(w.XDown, w.YDown, g, SubstitutionColor(w));
-    w.CommitEditWithPictureCopy();
 }
 
 void ColorizeInTool(::MW& w)
 {
     platform::Graphics g = PictureG();
     Colorize(g, SubstitutionColor(w), w.XDown, w.YDown, ToolSizeX, ToolSizeY);
-    w.CommitEditWithPictureCopy();
 }
 
 void ChangeColorIn(::MW& w, bool wholePicture)
@@ -142,8 +122,6 @@ void ChangeColorIn(::MW& w, bool wholePicture)
     } else {
         ChangeColor(g, toChange, substitute, w.XDown, w.YDown, ToolSizeX, ToolSizeY);
     }
-    PickerOff(w);
-    w.CommitEditWithPictureCopy();
 }
 
 void ChangeColorInTool(::MW& w)
@@ -156,18 +134,27 @@ void ChangeColorEverywhere(::MW& w)
     ChangeColorIn(w, true);
 }
 
+enum class Ending {
+    Commit,                 // the mask alone changed
+    CommitWithPictureCopy,  // the picture changed: the mirror dialog starts from it
+    PickerOffThenCommitWithPictureCopy,
+};
+
 struct MenuAction {
     const char* tag;
     void (*run)(::MW&);
+    Ending ending;
 };
 
+// The colour fill recolours the picture as colourise does, so it copies it too:
+// otherwise a later mirror would start from the picture without the fill.
 const MenuAction kActions[] = {
-    {"erase", &EraseInTool},
-    {"changecolor", &ChangeColorInTool},
-    {"changecolorall", &ChangeColorEverywhere},
-    {"colorize", &ColorizeInTool},
-    {"floodfill", &FloodFillAtPoint},
-    {"fillcolorize", &ColorFillAtPoint},
+    {"erase", &EraseInTool, Ending::Commit},
+    {"changecolor", &ChangeColorInTool, Ending::PickerOffThenCommitWithPictureCopy},
+    {"changecolorall", &ChangeColorEverywhere, Ending::PickerOffThenCommitWithPictureCopy},
+    {"colorize", &ColorizeInTool, Ending::CommitWithPictureCopy},
+    {"floodfill", &FloodFillAtPoint, Ending::Commit},
+    {"fillcolorize", &ColorFillAtPoint, Ending::CommitWithPictureCopy},
 };
 
 } // namespace
@@ -178,10 +165,7 @@ void MW::CCnvs_ConstructContextualMenu(platform::Canvas& c, QMenu& base, int x, 
         return;
     // Wipes the picker overlay; the colour is read from the displayed composite.
     c.repaintFromBackdrop();
-    const platform::Picture& shown = platform::Deref(c.backdrop(), "canvas without backdrop");
-    if (x < 0 || y < 0 || x >= shown.width() || y >= shown.height())
-        return;
-    const QRgb colour = shown.constScanLine(y)[x] & 0xFFFFFFu;
+    const QRgb colour = BackdropPixel(x, y);
     LabelColor_->setText(ColorText(colour));
     SetRPickerColor(colour);
     ColorsToMaskInited = true;
@@ -197,9 +181,23 @@ void MW::CCnvs_ConstructContextualMenu(platform::Canvas& c, QMenu& base, int x, 
 void MW::CCnvs_ContextualMenuAction(platform::Canvas&, QAction& item)
 {
     const QString tag = platform::ContextMenu::Tag(item);
-    for (const MenuAction& action : kActions)
-        if (tag == QLatin1String(action.tag)) {
-            RunEngine([this, &action] { action.run(*this); });
-            return;
-        }
+    for (const MenuAction& action : kActions) {
+        if (tag != QLatin1String(action.tag))
+            continue;
+        RunEngine([this, &action] {
+            action.run(*this);
+            switch (action.ending) {
+            case Ending::Commit:
+                CommitEdit();
+                break;
+            case Ending::PickerOffThenCommitWithPictureCopy:
+                PickerOffSteps();
+                [[fallthrough]];
+            case Ending::CommitWithPictureCopy:
+                CommitEditWithPictureCopy();
+                break;
+            }
+        });
+        return;
+    }
 }

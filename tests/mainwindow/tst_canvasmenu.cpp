@@ -134,8 +134,9 @@ class TestCanvasMenu : public QObject {
         QTest::keyClick(&w, Qt::Key_Return);
         fixture::TakeMessages();
         ModeEraser = toolKind;
-        PickerOn = true;
-        w.TimerPicker()->start();
+        QTest::mouseClick(w.BBPicker(), Qt::LeftButton);
+        if (!PickerOn)
+            qWarning("the picker button did not switch the picker on");
         return w;
     }
 
@@ -227,7 +228,12 @@ private slots:
     {
         ::MW& w = Picking();
         const int state = StateIndex;
+        // A pending choice in the picture is the plain click's, not this one's.
+        WaitingForColorToChange = true;
+        w.RectColorToChange()->setFillColor(0x7F7F7F);
         const ContextClick click(w, {100, 200});
+        WaitingForColorToChange = false;
+        QCOMPARE(Fill(w.RectColorToChange()), QRgb(0x7F7F7F));
         QVERIFY(click.menuShown);
         QCOMPARE(Fill(w.RPicker()), kLeft);
         QCOMPARE(w.LabelColor()->text(), QStringLiteral("32,96,160"));
