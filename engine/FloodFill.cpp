@@ -173,6 +173,7 @@ void RunFill(int x, int y, platform::Graphics& gPict, platform::Graphics& target
              QRgb echoColour, int capacity, auto makeTests)
 {
     MainWindowServices& mw = MW();
+    DocumentServices& doc = Doc();
     platform::Graphics canvas = mw.CnvG();
     canvas.setForeColor(echoColour);
     Pile = std::make_unique<TPile>();
@@ -202,7 +203,7 @@ void RunFill(int x, int y, platform::Graphics& gPict, platform::Graphics& target
         complete = false;
     }
     if (!complete)
-        Doc().Beep();
+        doc.Beep();
 
     bar.setVisible(false);
     bar.refresh();

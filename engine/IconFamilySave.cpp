@@ -58,8 +58,7 @@ QString PngName(int n, const QString& base)
 // cannot be one file name there (a separator or NUL would lead elsewhere).
 std::optional<QFileInfo> Resolve(const QFileInfo& folder, const QString& name)
 {
-    if (!folder.isDir() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
-        || name.contains(QLatin1Char('/')) || name.contains(QChar(u'\0'))
+    if (!folder.isDir() || name.contains(QLatin1Char('/')) || name.contains(QChar(u'\0'))
         || QFile::encodeName(name).size() > kMaxNameBytes)
         return std::nullopt;
     return QFileInfo(QDir(folder.absoluteFilePath()).filePath(name));
