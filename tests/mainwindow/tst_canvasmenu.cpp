@@ -285,7 +285,6 @@ private slots:
         ToolSizeX = 20;
         ToolSizeY = 10;
         const UndoCheck undo;
-        const QImage picture = CurrentPicture->image().copy();
         ContextClick(w, {100, 200}, QStringLiteral("erase"));
         // The box is 90..109 by 195..204.
         QCOMPARE(MaskPixel(100, 200), after);
@@ -300,7 +299,7 @@ private slots:
         // The corners only for the rectangle; the segment erases an oval.
         QCOMPARE(MaskPixel(90, 195), shape == 2 ? after : before);
         QCOMPARE(MaskPixel(109, 204), shape == 2 ? after : before);
-        QCOMPARE(CurrentPicture->image(), picture);
+        QCOMPARE(CurrentPicture->image(), undo.picture);
         QVERIFY(PickerOn);
         // The canvas shows the edit.
         const QRgb shown = fixture::CanvasPixel(w, 100, 200);
