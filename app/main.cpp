@@ -25,6 +25,10 @@ int main(int argc, char** argv)
     IndicatorModule::RegisterLanguageRoutine();
     RegisterEffectDialogsLanguage();
     App().QuickHelp.StopIndicator = [] { IndicatorModule::StopIndicator(); };
+    App().QuickHelp.LaunchIntroTour = [] {
+        if (MW* window = MW::Existing())
+            window->LaunchIntroTour();
+    };
     // The engine's routines that the application object calls.
     EngineHooks& engine = App().Engine;
     engine.Init = [] { OpenSaveSharePict::Init(); };

@@ -216,6 +216,14 @@ public:
     void BBEraseMask_Action(platform::BevelButton& b);
     void BBZazizIrud_Action(platform::BevelButton& b);
 
+    // --- Quick-help tours ------------------------------------------------------
+    // The start-up hint at the quick-help button, built and prepared, not started.
+    void CreateHelpIndicatorList_0();
+    // The tour of the controls shown at this moment, built and prepared.
+    void CreateHelpIndicatorList_1();
+    // The application's last start-up step: the hint built and started.
+    void LaunchIntroTour();
+
     // --- MainWindowServices ------------------------------------------------
     int CanvasWidth() const override;
     int CanvasHeight() const override;

@@ -48,8 +48,3 @@ void MW::CCnvs_MouseUp(platform::Canvas&, int, int)
     else
         ToolRelease();
 }
-
-// The canvas's menu offers the local actions of the picker; none yet.
-void MW::CCnvs_ConstructContextualMenu(platform::Canvas&, QMenu&, int, int) {}
-
-void MW::CCnvs_ContextualMenuAction(platform::Canvas&, QAction&) {}

@@ -154,14 +154,9 @@ void MW::BBAbout_Action(platform::BevelButton&)
     Call(App().ShowAboutDlg);
 }
 
-// The recent-files window, the effect dialogs and the window's tours come
-// with their own windows; until then these buttons only end a running tour.
 void MW::BBRecents_Action(platform::BevelButton&)
 {
     IndicatorModule::StopIndicator();
+    Call(App().Recents.ShowWRecents);
 }
 
-void MW::BBZazizIrud_Action(platform::BevelButton&)
-{
-    IndicatorModule::StopIndicator();
-}
