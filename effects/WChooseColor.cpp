@@ -5,30 +5,7 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-
-namespace {
-
-QPointer<WChooseColor>& instance()
-{
-    static QPointer<WChooseColor> dialog;
-    return dialog;
-}
-
-} // namespace
-
-WChooseColor& WChooseColor::Instance()
-{
-    if (!instance())
-        instance() = new WChooseColor;
-    return *instance();
-}
-
-WChooseColor* WChooseColor::Existing()
-{
-    return instance().data();
-}
 
 WChooseColor::WChooseColor()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint

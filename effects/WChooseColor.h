@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/SingleInstance.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -12,18 +14,13 @@ class QPushButton;
 //
 // Calling protocol: hide PBTransparent, put the prompt into LabelColorType,
 // ShowModal, then read IsOk and, only when it is true, Rep.
-class WChooseColor : public QDialog {
+class WChooseColor : public QDialog, public platform::SingleInstance<WChooseColor> {
     Q_OBJECT
 public:
     // Answer codes left in Rep by the three choice buttons.
     static inline const QString InDrawing = QStringLiteral("dansledessin");
     static inline const QString Arbitrary = QStringLiteral("arbitraire");
     static inline const QString Transparent = QStringLiteral("transparent");
-
-    // The single dialog, created hidden on first use.
-    static WChooseColor& Instance();
-    // The dialog when it exists, else null; never creates it.
-    static WChooseColor* Existing();
 
     // True when a choice button ended the last showing; false after Cancel
     // (or Escape, or the close box) and at every activation.

@@ -20,7 +20,6 @@
 #include <QColorDialog>
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -29,25 +28,7 @@ constexpr QRgb kBackground = 0x7F7F7F;
 constexpr QRgb kUndefinedPanels = 0x7F7F7F;
 constexpr int kTourSeconds = 3;
 
-QPointer<WMirror>& instance()
-{
-    static QPointer<WMirror> dialog;
-    return dialog;
-}
-
 } // namespace
-
-WMirror& WMirror::Instance()
-{
-    if (!instance())
-        instance() = new WMirror;
-    return *instance();
-}
-
-WMirror* WMirror::Existing()
-{
-    return instance().data();
-}
 
 WMirror::WMirror()
 {

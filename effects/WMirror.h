@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/pixels/MirrorComposition.h"
+#include "platform/widgets/SingleInstance.h"
 #include "platform/core/Graphics.h"
 #include "platform/core/Picture.h"
 
@@ -24,13 +25,9 @@ class Canvas;
 // The caller writes MirrorHeight, calls ShowModal, then reads IsOk,
 // MirrorHeight and the composed picture (ComposedPicture), and composes the
 // mask in the same layout with GetThatPicture.
-class WMirror : public QDialog {
+class WMirror : public QDialog, public platform::SingleInstance<WMirror> {
     Q_OBJECT
 public:
-    // The single dialog, created hidden on first use.
-    static WMirror& Instance();
-    // The dialog when it exists, else null; never creates it.
-    static WMirror* Existing();
 
     bool IsOk = false;                        // closed with OK
     int MirrorHeight = 128;                   // the reflection's height in pixels, 0 .. 256

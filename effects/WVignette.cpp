@@ -17,7 +17,6 @@
 
 #include <QEvent>
 #include <functional>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -37,25 +36,7 @@ void SetUpSlider(CSliderH& slider, int value)
     slider.SetValue(value);
 }
 
-QPointer<WVignette>& instance()
-{
-    static QPointer<WVignette> dialog;
-    return dialog;
-}
-
 } // namespace
-
-WVignette& WVignette::Instance()
-{
-    if (!instance())
-        instance() = new WVignette;
-    return *instance();
-}
-
-WVignette* WVignette::Existing()
-{
-    return instance().data();
-}
 
 WVignette::WVignette()
 {

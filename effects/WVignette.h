@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Graphics.h"
+#include "platform/widgets/SingleInstance.h"
 #include "platform/core/Picture.h"
 
 #include <QDialog>
@@ -20,13 +21,9 @@ class Canvas;
 //
 // The caller writes MaskType, MaskSmoothing, CurrentRadius and Aperture, calls
 // ShowModal, then reads IsOk, the four settings and the vignette picture.
-class WVignette : public QDialog {
+class WVignette : public QDialog, public platform::SingleInstance<WVignette> {
     Q_OBJECT
 public:
-    // The single dialog, created hidden on first use.
-    static WVignette& Instance();
-    // The dialog when it exists, else null; never creates it.
-    static WVignette* Existing();
 
     bool IsOk = false;          // closed with OK
     int MaskType = 0;           // 0 circle, 1 square

@@ -279,8 +279,8 @@ private:
     // The effect dialogs read the window's place, canvas and quick-help tag
     // through this view (MWEffects.cpp).
     void RegisterEffectsView();
-    // The picker and the drawing tool switched off before an effect dialog.
-    void SwitchToolsOffForEffect();
+    // The picker and the drawing tool switched off before a dialog takes over.
+    void SwitchToolsOff();
     void PlaceBottomRow();
     int AvailableHeight() const;
 

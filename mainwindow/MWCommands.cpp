@@ -120,13 +120,7 @@ void MW::BBSaveAs_Action(platform::BevelButton&)
 {
     IndicatorModule::StopIndicator();
     // The picker and the tool end before the save's dialogs.
-    PickerOn = false;
-    CCnvs_->setMouseCursor(platform::MouseCursor::Arrow);
-    RPicker_->setVisible(ColorsToMaskInited);
-    TimerPicker_->stop();
-    MousePickerIsFree = false;
-    WorkOn = false;
-    SetBBWork();
+    SwitchToolsOff();
     RunEngine([] { SaveIncones(); });
 }
 

@@ -22,7 +22,7 @@ void MW::RegisterEffectsView()
     });
 }
 
-void MW::SwitchToolsOffForEffect()
+void MW::SwitchToolsOff()
 {
     PickerOn = false;
     CCnvs_->setMouseCursor(platform::MouseCursor::Arrow);
@@ -36,7 +36,7 @@ void MW::SwitchToolsOffForEffect()
 void MW::BBVignette_Action(platform::BevelButton&)
 {
     IndicatorModule::StopIndicator();
-    SwitchToolsOffForEffect();
+    SwitchToolsOff();
     RunEngine([this] {
         if (EffectRuns::RunVignette())
             CommitEdit();
@@ -46,7 +46,7 @@ void MW::BBVignette_Action(platform::BevelButton&)
 void MW::BBMirror_Action(platform::BevelButton&)
 {
     IndicatorModule::StopIndicator();
-    SwitchToolsOffForEffect();
+    SwitchToolsOff();
     RunEngine([this] {
         if (EffectRuns::RunMirror())
             CommitEdit();

@@ -9,32 +9,13 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
 
-QPointer<WRecents>& instance()
-{
-    static QPointer<WRecents> window;
-    return window;
-}
-
 constexpr QSize kSize{300, 94};
 
 } // namespace
-
-WRecents& WRecents::Instance()
-{
-    if (!instance())
-        instance() = new WRecents;
-    return *instance();
-}
-
-WRecents* WRecents::Existing()
-{
-    return instance().data();
-}
 
 WRecents::WRecents()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint

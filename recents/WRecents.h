@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/SingleInstance.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -9,14 +11,10 @@ class QPushButton;
 // of the recent files under a title row, and a button that empties the list
 // after a question. It keeps no list of its own: the rows come from
 // OpenRecentModule_200, which every choice goes through.
-class WRecents : public QDialog {
+class WRecents : public QDialog, public platform::SingleInstance<WRecents> {
     Q_OBJECT
+    friend class platform::SingleInstance<WRecents>;
 public:
-    // The window, created hidden on the first call; it lives for the rest of
-    // the run, its close box only hides it.
-    static WRecents& Instance();
-    // The window when it exists, else null; never creates it.
-    static WRecents* Existing();
 
     // True while a change of the pop-up's selection is the user's choice; false
     // while Init refills it, so that refilling opens nothing.

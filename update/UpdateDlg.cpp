@@ -9,7 +9,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -18,12 +17,6 @@
 #include <cmath>
 
 namespace {
-
-QPointer<UpdateDlg>& instance()
-{
-    static QPointer<UpdateDlg> dialog;
-    return dialog;
-}
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect place)
 {
@@ -44,18 +37,6 @@ double CDbl(const QString& text)
 }
 
 } // namespace
-
-UpdateDlg& UpdateDlg::Instance()
-{
-    if (!instance())
-        instance() = new UpdateDlg;
-    return *instance();
-}
-
-UpdateDlg* UpdateDlg::Existing()
-{
-    return instance().data();
-}
 
 UpdateDlg::UpdateDlg()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

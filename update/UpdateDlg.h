@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/SingleInstance.h"
+
 #include <QDialog>
 
 class HtmlViewer;
@@ -12,12 +14,10 @@ class QTimer;
 // a progress bar follows it, a please-wait label blinks once a second, and at
 // the sixteenth tick a question asks whether to go on waiting. Its buttons
 // leave the answer in IsOk and hide it. Nothing in the program shows it.
-class UpdateDlg : public QDialog {
+class UpdateDlg : public QDialog, public platform::SingleInstance<UpdateDlg> {
     Q_OBJECT
+    friend class platform::SingleInstance<UpdateDlg>;
 public:
-    // The one dialog, created hidden on the first call.
-    static UpdateDlg& Instance();
-    static UpdateDlg* Existing();
 
     bool NoError = false;
     QString ActualVersion;

@@ -3,15 +3,8 @@
 #include "UpdateGlobals.h"
 
 #include <QListWidget>
-#include <QPointer>
 
 namespace {
-
-QPointer<WEventLog>& instance()
-{
-    static QPointer<WEventLog> window;
-    return window;
-}
 
 // The list keeps 20 pixels to the left, right and bottom edges, 14 to the top.
 QRect listArea(const QSize& window)
@@ -20,18 +13,6 @@ QRect listArea(const QSize& window)
 }
 
 } // namespace
-
-WEventLog& WEventLog::Instance()
-{
-    if (!instance())
-        instance() = new WEventLog;
-    return *instance();
-}
-
-WEventLog* WEventLog::Existing()
-{
-    return instance().data();
-}
 
 WEventLog::WEventLog()
     : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)

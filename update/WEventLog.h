@@ -1,18 +1,17 @@
 #pragma once
 
+#include "platform/widgets/SingleInstance.h"
+
 #include <QWidget>
 
 class QListWidget;
 
 // The hidden window whose one-column list collects the updater's log lines.
 // Nothing shows it; the rows stay for the life of the process.
-class WEventLog : public QWidget {
+class WEventLog : public QWidget, public platform::SingleInstance<WEventLog> {
     Q_OBJECT
+    friend class platform::SingleInstance<WEventLog>;
 public:
-    // The one window, created hidden with an empty list on the first call.
-    static WEventLog& Instance();
-    // The window when it exists; never creates it.
-    static WEventLog* Existing();
 
     QListWidget* List() const { return list_; }
     void CheckVersion() const;

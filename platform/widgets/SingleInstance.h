@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPointer>
+
+namespace platform {
+
+// The framework's window with one implicit instance: Instance() creates it,
+// hidden, on first use and gives the same window afterwards; Existing() never
+// creates it (for shutdown paths), and gives null once the window is gone.
+template <class Window>
+class SingleInstance {
+public:
+    static Window& Instance()
+    {
+        QPointer<Window>& window = slot();
+        if (!window)
+            window = new Window;
+        return *window;
+    }
+    static Window* Existing() { return slot().data(); }
+
+private:
+    static QPointer<Window>& slot()
+    {
+        static QPointer<Window> window;
+        return window;
+    }
+};
+
+} // namespace platform
