@@ -50,3 +50,22 @@ function(tamblorin_add_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
+
+# tamblorin_add_resource_generator(<target> SOURCES <files...> COMMENT <text>)
+# A small program, built from SOURCES, that writes files into Resources/ at build
+# time; <target> runs it (offscreen, so it may draw text) whenever it changes.
+function(tamblorin_add_resource_generator target)
+  cmake_parse_arguments(G "" "COMMENT" "SOURCES" ${ARGN})
+  add_executable(${target}_generator ${G_SOURCES})
+  target_link_libraries(${target}_generator PRIVATE Qt6::Gui)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:${target}_generator> ${TAMBLORIN_RESOURCES_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${target}_generator
+    COMMENT "${G_COMMENT} into ${TAMBLORIN_RESOURCES_DIR}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${stamp})
+endfunction()
