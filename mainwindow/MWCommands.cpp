@@ -154,12 +154,15 @@ void MW::BBAbout_Action(platform::BevelButton&)
     Call(App().ShowAboutDlg);
 }
 
-// The recent-files window, the effect dialogs and the window's tours come
-// with their own windows; until then these buttons only end a running tour.
+// The recent-files window, centred over this window, shown modally.
 void MW::BBRecents_Action(platform::BevelButton&)
 {
     IndicatorModule::StopIndicator();
+    Call(App().Recents.ShowWRecents);
 }
+
+// The effect dialogs and the window's tours come with their own windows;
+// until then these buttons only end a running tour.
 
 void MW::BBVignette_Action(platform::BevelButton&)
 {
