@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -32,7 +33,27 @@ bool IsOurOwnFolder(const QString& path)
     return true;
 }
 
-// A folder of our own when "Pellandrie" cannot be trusted; removed at exit.
+// Another copy of the program that is still running keeps its snapshots in
+// the shared folder: the lock beside the folder says whether one does. The
+// lock is held until this program ends; a lock left by one that died is taken over.
+bool NoOtherProgramUses(const QString& folder)
+{
+    static std::unique_ptr<QLockFile> lock;
+    static QString lockedFolder;
+    if (lock && lockedFolder == folder)
+        return true;
+    auto candidate = std::make_unique<QLockFile>(folder + QStringLiteral(".lock"));
+    // Held as long as its program runs, however long that is.
+    candidate->setStaleLockTime(0);
+    if (!candidate->tryLock(0))
+        return false;
+    lock = std::move(candidate);
+    lockedFolder = folder;
+    return true;
+}
+
+// A folder of our own when "Pellandrie" cannot be trusted or another running
+// copy of the program uses it; removed at exit.
 QString PrivateFolder()
 {
     static std::unique_ptr<QTemporaryDir> folder;
@@ -45,12 +66,13 @@ QString PrivateFolder()
 
 void CreateTempoFolder()
 {
+    const QString shared = QDir(QDir::tempPath()).filePath(kFolderName);
     if (TempoFolder.isEmpty())
-        TempoFolder = QDir(QDir::tempPath()).filePath(kFolderName);
+        TempoFolder = shared;
     // Made again when it was removed behind our back; whether that worked is
     // told by the ownership test that follows.
     ::mkdir(QFile::encodeName(TempoFolder).constData(), 0700);
-    if (!IsOurOwnFolder(TempoFolder))
+    if (!IsOurOwnFolder(TempoFolder) || (TempoFolder == shared && !NoOtherProgramUses(shared)))
         TempoFolder = PrivateFolder();
 }
 

@@ -148,6 +148,7 @@ void MW::BBAbout_Action(platform::BevelButton&)
     Call(App().ShowAboutDlg);
 }
 
+// The recent-files window, centred over this window, shown modally.
 void MW::BBRecents_Action(platform::BevelButton&)
 {
     IndicatorModule::StopIndicator();

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -26,6 +27,7 @@ private slots:
     void undoFolderIsPrivate();
     void untrustedUndoFolderIsReplaced_data();
     void untrustedUndoFolderIsReplaced();
+    void undoFolderOfAnotherRunningProgramIsLeftAlone();
     void delTempoFilesRemovesLinksNotTargets();
     void delTempoFilesOnEmptyOrMissingFolderIsSilent();
     void delTempoFilesReportsFailure();
@@ -205,6 +207,41 @@ void TestEditingState::untrustedUndoFolderIsReplaced()
     QVERIFY(TempoPathsMask.value(0).startsWith(TempoFolder));
     if (kind == "link")
         QVERIFY(QDir(elsewhere).isEmpty());
+    fixture::UseOwnTempFolder(temp_);
+    CreateTempoFolder();
+}
+
+// A second copy of the program, started while the first still edits, must
+// neither empty the first one's snapshots nor write over them.
+void TestEditingState::undoFolderOfAnotherRunningProgramIsLeftAlone()
+{
+    QTemporaryDir other;
+    fixture::UseOwnTempFolder(other);
+    const QString shared = QDir(other.path()).filePath("Pellandrie");
+    QVERIFY(QDir().mkdir(shared));
+    QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile theirs(QDir(shared).filePath("Tamblorin_3"));
+    QVERIFY(theirs.open(QIODevice::WriteOnly));
+    theirs.write("their snapshot");
+    theirs.close();
+    QLockFile running(shared + ".lock");
+    QVERIFY(running.tryLock(0));
+
+    Init();
+    fixture::StartEditing(fixture::Noise(512), fixture::MixedMask(512));
+    QVERIFY(TempoFolder != shared);
+    QVERIFY(TempoPathsMask.value(0).startsWith(TempoFolder));
+    QCOMPARE(QDir(shared).entryList(QDir::Files), QStringList({"Tamblorin_3"}));
+    QVERIFY(theirs.open(QIODevice::ReadOnly));
+    QCOMPARE(theirs.readAll(), QByteArray("their snapshot"));
+    theirs.close();
+
+    // Once the other program has quit, the next start takes the folder again.
+    running.unlock();
+    fixture::UseOwnTempFolder(other);
+    Init();
+    QCOMPARE(TempoFolder, shared);
+    QVERIFY(QDir(shared).isEmpty());
     fixture::UseOwnTempFolder(temp_);
     CreateTempoFolder();
 }

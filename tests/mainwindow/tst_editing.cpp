@@ -294,6 +294,16 @@ private slots:
         QVERIFY(w.RPickerMin()->isHidden());
     }
 
+    void recentsButtonShowsTheRecentFilesWindow()
+    {
+        ::MW& w = fixture::OpenWindow();
+        int shown = 0;
+        App().Recents.ShowWRecents = [&shown] { ++shown; };
+        QTest::mouseClick(w.BBRecents(), Qt::LeftButton);
+        App().Recents.ShowWRecents = nullptr;
+        QCOMPARE(shown, 1);
+    }
+
     void dropOpensAcceptedExtensionsOnly_data()
     {
         QTest::addColumn<QString>("name");
