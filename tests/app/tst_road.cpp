@@ -197,21 +197,18 @@ private slots:
         // The save: a base name typed in the name dialog, the folder chosen in
         // the folder dialog.
         const QString folder = output_.path();
-        tools::AnswerNextModal<AskForGenericName>([](AskForGenericName& dialog) {
+        bool folderAnswered = false;
+        tools::AnswerNextModal<AskForGenericName>([&folderAnswered, folder](AskForGenericName& dialog) {
             QCOMPARE(dialog.EFNameChoice()->text(), QStringLiteral("photo"));
             dialog.EFNameChoice()->setText(QStringLiteral("Ball"));
             dialog.PBOk()->click();
-        });
-        bool folderAnswered = false;
-        tools::AnswerNextModalWidget([&folderAnswered, folder](QWidget& modal) {
-            auto* chooser = qobject_cast<QFileDialog*>(&modal);
-            if (!chooser)
-                return false;
-            chooser->setDirectory(folder);
-            chooser->selectFile(folder);
-            QMetaObject::invokeMethod(chooser, "accept");
-            folderAnswered = true;
-            return true;
+            // The folder dialog comes once the name is given.
+            tools::AnswerNextModal<QFileDialog>([&folderAnswered, folder](QFileDialog& chooser) {
+                chooser.setDirectory(folder);
+                chooser.selectFile(folder);
+                QMetaObject::invokeMethod(&chooser, "accept");
+                folderAnswered = true;
+            });
         });
         fixture::TakeMessages();
         Click(w.BBSaveAs());
