@@ -15,6 +15,15 @@ namespace {
 
 constexpr QSize kSize{300, 94};
 
+// "System" at a design text size, which counts pixels as a point did on the
+// framework's screens: the captions keep the room the controls were drawn for.
+QFont DesignFont(int pixels)
+{
+    QFont font(QStringLiteral("System"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
 } // namespace
 
 WRecents::WRecents()
@@ -34,14 +43,14 @@ WRecents::WRecents()
 
     erase_->setObjectName(QStringLiteral("PBErase"));
     erase_->setGeometry(20, 14, 260, 16);
-    erase_->setFont(QFont(QStringLiteral("System"), 10));
+    erase_->setFont(DesignFont(10));
     erase_->setAutoDefault(false);
     erase_->setDefault(false);
     connect(erase_, &QPushButton::clicked, this, &WRecents::PBErase_Action);
 
     recents_->setObjectName(QStringLiteral("PPRecents"));
     recents_->setGeometry(20, 39, 260, 20);
-    recents_->setFont(QFont(QStringLiteral("System"), 12));
+    recents_->setFont(DesignFont(12));
     recents_->installEventFilter(this);
     connect(recents_, &QComboBox::currentIndexChanged, this, &WRecents::PPRecents_Change);
     setTabOrder(erase_, recents_);

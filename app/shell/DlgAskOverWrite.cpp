@@ -1,6 +1,7 @@
 #include "DlgAskOverWrite.h"
 
 #include "app/shell/SingleInstance.h"
+#include "app/shell/TextSize.h"
 #include "app/shell/WrapLabel.h"
 
 #include <QCheckBox>
@@ -25,9 +26,7 @@ DlgAskOverWrite::DlgAskOverWrite()
     stQuesion_ = new WrapLabel(this);
     stQuesion_->setObjectName(QStringLiteral("STQuesion"));
     stQuesion_->setGeometry(20, 20, 334, 44);
-    QFont questionFont = stQuesion_->font();
-    questionFont.setPointSize(12);
-    stQuesion_->setFont(questionFont);
+    SetDesignTextSize(stQuesion_, 12);
 
     cbStopAsking_ = new QCheckBox(QStringLiteral("Ne Plus demander"), this);
     cbStopAsking_->setObjectName(QStringLiteral("CBStopAsking"));

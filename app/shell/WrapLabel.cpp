@@ -32,6 +32,22 @@ qreal layOut(const QString& text, const QFont& font, int width,
 }
 
 constexpr int SmallestPointSize = 7;
+constexpr int SmallestPixelSize = 9;
+
+// One step smaller, in the unit the font's size was given in; false at the smallest.
+bool shrink(QFont& font)
+{
+    if (font.pixelSize() > 0) {
+        if (font.pixelSize() <= SmallestPixelSize)
+            return false;
+        font.setPixelSize(font.pixelSize() - 1);
+        return true;
+    }
+    if (font.pointSize() <= SmallestPointSize)
+        return false;
+    font.setPointSize(font.pointSize() - 1);
+    return true;
+}
 
 } // namespace
 
@@ -46,13 +62,20 @@ void WrapLabel::setText(const QString& text)
     update();
 }
 
-void WrapLabel::paintEvent(QPaintEvent*)
+QFont WrapLabel::fittedFont() const
 {
     // The label keeps its size: a text too long for it is set smaller.
     QFont font = this->font();
     std::vector<std::unique_ptr<QTextLayout>> layouts;
-    while (layOut(text_, font, width(), layouts) > height() && font.pointSize() > SmallestPointSize)
-        font.setPointSize(font.pointSize() - 1);
+    while (layOut(text_, font, width(), layouts) > height() && shrink(font)) {
+    }
+    return font;
+}
+
+void WrapLabel::paintEvent(QPaintEvent*)
+{
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    layOut(text_, fittedFont(), width(), layouts);
 
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));

@@ -11,6 +11,9 @@ public:
 
     void setText(const QString& text);
     QString text() const { return text_; }
+    // The font the text is drawn in: the label's own, or smaller where the text
+    // would not fit in the label's height.
+    QFont fittedFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -174,6 +174,30 @@ private slots:
         QCOMPARE(dialog.StopAsking(), ticked);
     }
 
+    void questionKeepsItsTextSizeInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 0;
+        QTest::newRow("French") << 1;
+        QTest::newRow("German") << 2;
+    }
+
+    // The question is set in 12 pixels; an ordinary file name leaves it at that
+    // size in every language, on two lines of the label.
+    void questionKeepsItsTextSizeInEveryLanguage()
+    {
+        QFETCH(int, language);
+        RiravBasic::Langage = language;
+        RiravBasic::SetLangage();
+        WrapLabel* label = DlgAskOverWrite::Instance().STQuesion();
+        label->setText(RiravMask::StrTheFile + QStringLiteral("photo_512x512.png")
+                       + RiravMask::StrAlreadyExist);
+        QCOMPARE(label->font().pixelSize(), 12);
+        QCOMPARE(label->fittedFont().pixelSize(), 12);
+        RiravBasic::Langage = 0;
+        RiravBasic::SetLangage();
+    }
+
     void longNamesWrapInsideTheLabel()
     {
         DlgAskOverWrite& dialog = DlgAskOverWrite::Instance();

@@ -4,6 +4,7 @@
 #include "effects/WChooseColor.h"
 #include "effects/WMirror.h"
 #include "localisation/RiravBasic.h"
+#include "localisation/RiravMask.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -225,6 +226,18 @@ private slots:
         QCOMPARE(shownCancel, cancel);
         QCOMPARE(dialog().PBTransparent()->text(), QStringLiteral("Transparente"));
         QCOMPARE(dialog().PBCancel()->height(), 20);
+
+        // Both prompts and every caption fit the controls they stand in.
+        QLabel* prompt = dialog().LabelColorType();
+        const QFontMetrics label(prompt->font());
+        for (const QString& text :
+             {RiravMask::StrSelectColorToChange, RiravMask::StrSubstitutionColorChoice})
+            QVERIFY2(label.horizontalAdvance(text) <= prompt->width(), qPrintable(text));
+        for (const QPushButton* button : {dialog().PBIndrawing(), dialog().PBArbitrary(),
+                                          dialog().PBCancel(), dialog().PBTransparent()})
+            QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text())
+                         < button->width() - 8,
+                     qPrintable(button->text()));
     }
 
     void reactivationResetsTheAnswerFlag()

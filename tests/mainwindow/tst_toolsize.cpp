@@ -120,6 +120,21 @@ private slots:
         QCOMPARE(ToolSizeY, 511);
     }
 
+    // The widest texts, a tool as large as the canvas, stay inside the labels.
+    void largestSizeFitsItsLabels()
+    {
+        MW& w = Editing();
+        ToolSizeX = 511;
+        ToolSizeY = 511;
+        ClickHalf(w.UDX(), true);
+        ClickHalf(w.UDY(), true);
+        for (const QLabel* label : {w.LabelSizeX(), w.LabelSizeY()}) {
+            QVERIFY(label->text().contains(QLatin1String("512")));
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        }
+    }
+
     void sizeChangeDrawsTheOutlineInTheMiddle()
     {
         MW& w = Editing();

@@ -302,6 +302,34 @@ private slots:
         QCOMPARE(titleRow, QStringLiteral("Liste des fichiers récents"));
     }
 
+    void captionsFitTheirControls_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 0;
+        QTest::newRow("French") << 1;
+        QTest::newRow("German") << 2;
+    }
+
+    // The button's 10 and the pop-up's 12 are pixels: the caption stays inside
+    // the 16-pixel button and the title row inside the 20-pixel pop-up.
+    void captionsFitTheirControls()
+    {
+        QFETCH(int, language);
+        RiravBasic::Langage = language;
+        RiravBasic::SetLangage();
+        showAndDo([](WRecents& window) {
+            const QPushButton& erase = window.PBErase();
+            const QComboBox& list = window.PPRecents();
+            QCOMPARE(erase.font().pixelSize(), 10);
+            QCOMPARE(list.font().pixelSize(), 12);
+            const QFontMetrics button(erase.font()), popup(list.font());
+            QVERIFY(button.height() <= erase.height());
+            QVERIFY(button.horizontalAdvance(erase.text()) < erase.width());
+            QVERIFY(popup.height() <= list.height() - 4);
+            QVERIFY(popup.horizontalAdvance(list.itemText(0)) < list.width() - 20);
+        });
+    }
+
     void lookAtIt()
     {
         // A picture of the window for a human eye, when asked for.

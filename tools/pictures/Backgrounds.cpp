@@ -52,6 +52,18 @@ void AppIcon(QPainter& p, bool withDropper)
         DrawDropper(p, QPointF(19, 20), 12.5, true);
 }
 
+// The large icon stands in the preferences, About and splash windows, on their
+// light window colour rather than on the main window's grey.
+QImage DialogIcon()
+{
+    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(DialogBackground);
+    QPainter p(&image);
+    Prepare(p, image);
+    AppIcon(p, true);
+    return image;
+}
+
 // The splash backdrop: a sunny meadow and a friendly dog, pale enough for black text.
 QImage DogBackdrop()
 {
@@ -128,7 +140,7 @@ QList<GeneratedPicture> Backgrounds()
         {QStringLiteral("Transparent32x32.jpg"), Checkerboard(32, 8)},
         {QStringLiteral("Transparent512x512.jpg"), Checkerboard(512, 16)},
         {QStringLiteral("Icon32.jpg"), Paint(32, 32, [](QPainter& p) { AppIcon(p, false); })},
-        {QStringLiteral("Icon128.jpg"), Paint(128, 128, [](QPainter& p) { AppIcon(p, true); })},
+        {QStringLiteral("Icon128.jpg"), DialogIcon()},
         {QStringLiteral("A Dog.jpg"), DogBackdrop()},
     };
 }

@@ -13,6 +13,7 @@ class QPainter;
 namespace style {
 
 inline const QColor Background{0x3F, 0x3F, 0x3F};
+inline const QColor DialogBackground{0xEF, 0xEF, 0xEF};  // the dialogs' window colour
 inline const QColor Ink{0x1E, 0x1E, 0x1E};        // outlines, hands, holes
 inline const QColor Light{0xEE, 0xEE, 0xEE};      // the main glyph colour
 inline const QColor Grey{0x9A, 0x9A, 0x9A};
