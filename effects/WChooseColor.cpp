@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 WChooseColor::WChooseColor()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    : platform::ActivatingDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     Layout();
@@ -68,21 +68,6 @@ void WChooseColor::ShowModal()
 void WChooseColor::ApplyLanguage()
 {
     ApplyWindowTexts(*this, RiravMask::EditorWindow::WChooseColor);
-}
-
-bool WChooseColor::event(QEvent* event)
-{
-    // The window system may deliver an activation after a button has already
-    // hidden the dialog; it must not take back the answer just given.
-    if (event->type() == QEvent::WindowActivate && isVisible())
-        Event_Activate();
-    return QDialog::event(event);
-}
-
-void WChooseColor::showEvent(QShowEvent* event)
-{
-    Event_Activate();
-    QDialog::showEvent(event);
 }
 
 void WChooseColor::Event_Activate()

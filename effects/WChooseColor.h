@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/widgets/ActivatingDialog.h"
 #include "platform/widgets/SingleInstance.h"
 
-#include <QDialog>
 #include <QString>
 
 class QLabel;
@@ -14,7 +14,7 @@ class QPushButton;
 //
 // Calling protocol: hide PBTransparent, put the prompt into LabelColorType,
 // ShowModal, then read IsOk and, only when it is true, Rep.
-class WChooseColor : public QDialog, public platform::SingleInstance<WChooseColor> {
+class WChooseColor : public platform::ActivatingDialog, public platform::SingleInstance<WChooseColor> {
     Q_OBJECT
 public:
     // Answer codes left in Rep by the three choice buttons.
@@ -47,8 +47,7 @@ public slots:
     void reject() override;
 
 protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void Activated() override { Event_Activate(); }
 
 private:
     void Layout();

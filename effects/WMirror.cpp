@@ -107,21 +107,6 @@ void WMirror::ApplyLanguage()
     ApplyWindowTexts(*this, RiravMask::EditorWindow::WMirror);
 }
 
-bool WMirror::event(QEvent* event)
-{
-    // Activated again when a dialog shown over it closes, or on coming back
-    // from another application; not once a button has hidden it.
-    if (event->type() == QEvent::WindowActivate && isVisible())
-        Event_Activate();
-    return QDialog::event(event);
-}
-
-void WMirror::showEvent(QShowEvent* event)
-{
-    Event_Activate();
-    QDialog::showEvent(event);
-}
-
 void WMirror::Event_Activate()
 {
     const EffectsHost::MainWindowView mw = EffectsHost::MainWindow();

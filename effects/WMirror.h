@@ -1,11 +1,11 @@
 #pragma once
 
 #include "effects/pixels/MirrorComposition.h"
+#include "platform/widgets/ActivatingDialog.h"
 #include "platform/widgets/SingleInstance.h"
 #include "platform/core/Graphics.h"
 #include "platform/core/Picture.h"
 
-#include <QDialog>
 
 class CSliderV;
 class QCheckBox;
@@ -25,7 +25,7 @@ class Canvas;
 // The caller writes MirrorHeight, calls ShowModal, then reads IsOk,
 // MirrorHeight and the composed picture (ComposedPicture), and composes the
 // mask in the same layout with GetThatPicture.
-class WMirror : public QDialog, public platform::SingleInstance<WMirror> {
+class WMirror : public platform::ActivatingDialog, public platform::SingleInstance<WMirror> {
     Q_OBJECT
 public:
 
@@ -79,8 +79,7 @@ public slots:
     void reject() override;
 
 protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void Activated() override { Event_Activate(); }
 
 private:
     void CreateControls();

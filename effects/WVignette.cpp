@@ -111,22 +111,6 @@ void WVignette::ApplyLanguage()
     ApplyWindowTexts(*this, RiravMask::EditorWindow::WVignette);
 }
 
-bool WVignette::event(QEvent* event)
-{
-    // Coming back from another application lays the dialog out and draws the
-    // preview again; an activation that arrives once a button has hidden the
-    // dialog must not take back the answer just given.
-    if (event->type() == QEvent::WindowActivate && isVisible())
-        Event_Activate();
-    return QDialog::event(event);
-}
-
-void WVignette::showEvent(QShowEvent* event)
-{
-    Event_Activate();
-    QDialog::showEvent(event);
-}
-
 void WVignette::Event_Activate()
 {
     const EffectsHost::MainWindowView mw = EffectsHost::MainWindow();

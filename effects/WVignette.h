@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/core/Graphics.h"
+#include "platform/widgets/ActivatingDialog.h"
 #include "platform/widgets/SingleInstance.h"
 #include "platform/core/Picture.h"
 
-#include <QDialog>
 
 class CSliderH;
 class QPushButton;
@@ -21,7 +21,7 @@ class Canvas;
 //
 // The caller writes MaskType, MaskSmoothing, CurrentRadius and Aperture, calls
 // ShowModal, then reads IsOk, the four settings and the vignette picture.
-class WVignette : public QDialog, public platform::SingleInstance<WVignette> {
+class WVignette : public platform::ActivatingDialog, public platform::SingleInstance<WVignette> {
     Q_OBJECT
 public:
 
@@ -67,8 +67,7 @@ public slots:
     void reject() override;
 
 protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void Activated() override { Event_Activate(); }
 
 private:
     void CreateControls();

@@ -56,7 +56,7 @@ AboutDlg& AboutDlg::Instance()
 }
 
 AboutDlg::AboutDlg()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    : platform::ActivatingDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("AboutDlg"));
@@ -146,19 +146,6 @@ void AboutDlg::STURL_MouseDown()
 void AboutDlg::STmailName_MouseDown()
 {
     openLink(RiravBasic::ZarvoSiteMail);
-}
-
-bool AboutDlg::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        Init();
-    return QDialog::event(event);
-}
-
-void AboutDlg::showEvent(QShowEvent* event)
-{
-    Init();
-    QDialog::showEvent(event);
 }
 
 void AboutDlg::RegisterLanguageRoutines()

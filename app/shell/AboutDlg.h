@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/widgets/ActivatingDialog.h"
 
 class LinkLabel;
 class QLabel;
@@ -12,7 +12,7 @@ class QTextEdit;
 // operating system. Its texts follow the current language and address at
 // every showing; the language routine writes the contact lines at once and
 // the network routine shows or hides the site lines.
-class AboutDlg : public QDialog {
+class AboutDlg : public platform::ActivatingDialog {
     Q_OBJECT
 public:
     // The single window, created hidden on first use.
@@ -44,8 +44,7 @@ public:
     AboutDlg();
 
 protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void Activated() override { Init(); }
 
 private:
     void STURL_MouseDown();

@@ -15,7 +15,7 @@ AskForGenericName& AskForGenericName::Instance()
 }
 
 AskForGenericName::AskForGenericName()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : platform::ActivatingDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("AskForGenericName"));
     setFixedSize(600, 114);
@@ -78,17 +78,9 @@ void AskForGenericName::RegisterLanguageRoutine()
                                         [] { Instance().ApplyLanguage(); });
 }
 
-bool AskForGenericName::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        Event_Activate();
-    return QDialog::event(event);
-}
-
 void AskForGenericName::showEvent(QShowEvent* event)
 {
-    Event_Activate();
-    QDialog::showEvent(event);
+    ActivatingDialog::showEvent(event);
     // The name is what the user came to change.
     efNameChoice_->setFocus();
     efNameChoice_->selectAll();

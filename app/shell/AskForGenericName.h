@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/widgets/ActivatingDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,7 +9,7 @@ class QPushButton;
 // The modal question for the generic name of the icon family, asked before a
 // save. The caller puts the picture's name in EFNameChoice, runs ShowModal
 // and reads IsOk and the field.
-class AskForGenericName : public QDialog {
+class AskForGenericName : public platform::ActivatingDialog {
     Q_OBJECT
 public:
     // The single dialog, created hidden on first use.
@@ -36,7 +36,7 @@ public:
     AskForGenericName();
 
 protected:
-    bool event(QEvent* event) override;
+    void Activated() override { Event_Activate(); }
     void showEvent(QShowEvent* event) override;
 
 private:

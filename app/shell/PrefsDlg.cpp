@@ -47,7 +47,7 @@ PrefsDlg& PrefsDlg::Instance()
 }
 
 PrefsDlg::PrefsDlg()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : platform::ActivatingDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("PrefsDlg"));
     setModal(true);
@@ -217,19 +217,6 @@ void PrefsDlg::RBInch_Action()
 void PrefsDlg::RBmm_Action()
 {
     rbInch_->setChecked(!rbmm_->isChecked());
-}
-
-bool PrefsDlg::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        Init();
-    return QDialog::event(event);
-}
-
-void PrefsDlg::showEvent(QShowEvent* event)
-{
-    Init();
-    QDialog::showEvent(event);
 }
 
 void PrefsDlg::DoPrefs()

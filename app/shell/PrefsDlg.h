@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/widgets/ActivatingDialog.h"
+
 #include <QStringList>
 
 class QCheckBox;
@@ -15,7 +16,7 @@ class QRadioButton;
 // dialog is open and put back by Cancel, and the update check at start. The
 // screen-calibration and paper-orientation controls carry their values but
 // stay hidden. DoPrefs runs it and takes over its results.
-class PrefsDlg : public QDialog {
+class PrefsDlg : public platform::ActivatingDialog {
     Q_OBJECT
 public:
     // The single dialog, created hidden on first use.
@@ -62,8 +63,7 @@ public:
     PrefsDlg();
 
 protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void Activated() override { Init(); }
 
 private:
     // Replaces the pop-up's rows without counting it as the user's choice.

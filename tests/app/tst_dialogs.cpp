@@ -112,6 +112,20 @@ private slots:
         QVERIFY(dialog.Name().isEmpty());
     }
 
+    void lateActivationKeepsTheAnswer()
+    {
+        // The window system may deliver an activation after OK has hidden the
+        // dialog; the name the user confirmed must stay confirmed.
+        AskForGenericName& dialog = AskForGenericName::Instance();
+        dialog.SetName(QStringLiteral("Cat"));
+        WhenModalAppears([&](QWidget*) { dialog.PBOk()->click(); });
+        dialog.ShowModal();
+        QVERIFY(dialog.IsOk);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&dialog, &activate);
+        QVERIFY(dialog.IsOk);
+    }
+
     void overwriteLayoutStaysFrench()
     {
         DlgAskOverWrite& dialog = DlgAskOverWrite::Instance();
