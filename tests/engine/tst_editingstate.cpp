@@ -41,10 +41,7 @@ private:
 void TestEditingState::initTestCase()
 {
     fixture::UseOwnTempFolder(temp_);
-    platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
-        messages_ << r.text;
-        return platform::MsgResult::Ok;
-    });
+    fixture::RecordMessages(messages_);
 }
 
 // Must run first: it sees the process's initial values.

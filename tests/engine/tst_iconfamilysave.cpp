@@ -102,10 +102,7 @@ void TestIconFamilySave::initTestCase()
     RiravBasic::SetLangage();
     StartUp(&mw_);
     SetDocumentServices(&doc_);
-    platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
-        messages_ << r.text;
-        return platform::MsgResult::Ok;
-    });
+    fixture::RecordMessages(messages_);
 }
 
 void TestIconFamilySave::init()

@@ -67,10 +67,7 @@ void TestOpenAndCrop::initTestCase()
     RiravBasic::SetLangage();
     StartUp(&mw_);
     SetDocumentServices(&doc_);
-    platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
-        messages_ << r.text;
-        return platform::MsgResult::Ok;
-    });
+    fixture::RecordMessages(messages_);
     App().AppFullName = QStringLiteral("Tamblorin  1.0");
     App().WritePreferences = [this] { ++preferenceWrites_; return true; };
     App().ICanClose = [this] { return mayClose_; };

@@ -36,10 +36,7 @@ void TestUndoStore::initTestCase()
 {
     fixture::UseOwnTempFolder(temp_);
     StartUp(&mw_);
-    platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& r) {
-        messages_ << r.text;
-        return platform::MsgResult::Ok;
-    });
+    fixture::RecordMessages(messages_);
 }
 
 void TestUndoStore::init()

@@ -1,6 +1,7 @@
 #include "support/EngineFixture.h"
 
 #include "app/base/AppShared.h"
+#include "platform/core/MessageBox.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -71,6 +72,14 @@ int Count(const QImage& image, QRgb color)
             n += (line[x] & 0xFFFFFFu) == (color & 0xFFFFFFu);
     }
     return n;
+}
+
+void RecordMessages(QStringList& messages)
+{
+    platform::SetMessageBoxHandler([&messages](const platform::MessageBoxRequest& request) {
+        messages << request.text;
+        return platform::MsgResult::Ok;
+    });
 }
 
 } // namespace fixture

@@ -4,6 +4,7 @@
 #include "support/FakeMainWindow.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace fixture {
@@ -21,6 +22,9 @@ QImage Filled(int size, QRgb color);
 
 // The state right after a crop of the given picture and mask: editing, state 0 stored.
 void StartEditing(const QImage& picture, const QImage& mask);
+
+// Answers every message box with OK and keeps its text in `messages`.
+void RecordMessages(QStringList& messages);
 
 // Counts the pixels of a colour (alpha ignored).
 int Count(const QImage& image, QRgb color);
