@@ -2,6 +2,7 @@
 
 #include "localisation/RiravBasic.h"
 #include "platform/core/Truncate.h"
+#include "platform/widgets/Canvas.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -60,6 +61,23 @@ QPushButton* PushButton(QDialog& dialog, const char* name, const char* caption, 
     button->setAutoDefault(false);
     button->setDefault(isDefault);
     return button;
+}
+
+Controls CreateOkCancelAndPreview(QDialog& dialog)
+{
+    Controls controls{};
+    controls.ok = PushButton(dialog, "PBOk", "OK", 20, 610, true);
+    controls.cancel = PushButton(dialog, "PBCancel", "Annuler", 460, 610, false);
+    controls.preview = new platform::Canvas(&dialog);
+    controls.preview->setObjectName(QStringLiteral("CCnvs"));
+    controls.preview->setGeometry(52, 50, 512, 512);
+    return controls;
+}
+
+void LayOver(QDialog& dialog, const QRect& content, QPushButton& ok, QPushButton& cancel)
+{
+    Place(dialog, CentredLeft(content.width()), content.top(), content.width(), content.height());
+    PlaceOkCancel(dialog, ok, cancel);
 }
 
 } // namespace DialogFrame

@@ -4,6 +4,11 @@
 
 class QDialog;
 class QPushButton;
+class QRect;
+
+namespace platform {
+class Canvas;
+} // namespace platform
 
 // What the vignette and mirror dialogs share of their frame and rows.
 namespace DialogFrame {
@@ -23,5 +28,18 @@ void PlaceOkCancel(QDialog& dialog, QPushButton& ok, QPushButton& cancel);
 // the default one.
 QPushButton* PushButton(QDialog& dialog, const char* name, const char* caption, int left, int top,
                         bool isDefault);
+
+// The controls both effect dialogs create first, in this order: OK, Cancel and
+// the 512 x 512 preview canvas at their design places.
+struct Controls {
+    QPushButton* ok;
+    QPushButton* cancel;
+    platform::Canvas* preview;
+};
+Controls CreateOkCancelAndPreview(QDialog& dialog);
+
+// Lays the dialog over the main window: the content's width, height and top,
+// centred across the screen, with OK and Cancel on their row.
+void LayOver(QDialog& dialog, const QRect& content, QPushButton& ok, QPushButton& cancel);
 
 } // namespace DialogFrame

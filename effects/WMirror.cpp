@@ -42,12 +42,10 @@ void WMirror::CreateControls()
 {
     // Creation order is the tab order. The six holders of the composition's
     // pieces are picture slots (holders_), not controls.
-    pbOk_ = DialogFrame::PushButton(*this, "PBOk", "OK", 20, 610, true);
-    pbCancel_ = DialogFrame::PushButton(*this, "PBCancel", "Annuler", 460, 610, false);
-
-    cCnvs_ = new platform::Canvas(this);
-    cCnvs_->setObjectName(QStringLiteral("CCnvs"));
-    cCnvs_->setGeometry(52, 50, 512, 512);
+    const DialogFrame::Controls frame = DialogFrame::CreateOkCancelAndPreview(*this);
+    pbOk_ = frame.ok;
+    pbCancel_ = frame.cancel;
+    cCnvs_ = frame.preview;
     cCnvs_->MouseDown = [this](platform::Canvas&, int x, int y) { return CCnvs_MouseDown(x, y); };
     cCnvs_->MouseMove = [this](platform::Canvas&, int x, int y) { CCnvs_MouseMove(x, y); };
 
@@ -110,9 +108,8 @@ void WMirror::ApplyLanguage()
 void WMirror::Event_Activate()
 {
     const EffectsHost::MainWindowView mw = EffectsHost::MainWindow();
-    const int width = mw.content.width(), height = mw.content.height();
-    DialogFrame::Place(*this, DialogFrame::CentredLeft(width), mw.content.top(), width, height);
-    DialogFrame::PlaceOkCancel(*this, *pbOk_, *pbCancel_);
+    const int width = mw.content.width();
+    DialogFrame::LayOver(*this, mw.content, *pbOk_, *pbCancel_);
     cbSquize_->move(platform::Int((width - cbSquize_->width()) / 2.0),
                     platform::Int(pbOk_->y() + (pbOk_->height() - cbSquize_->height()) / 2.0));
     IsOk = false;

@@ -49,12 +49,10 @@ WVignette::WVignette()
 void WVignette::CreateControls()
 {
     // Creation order is the tab order.
-    pbOk_ = DialogFrame::PushButton(*this, "PBOk", "OK", 20, 610, true);
-    pbCancel_ = DialogFrame::PushButton(*this, "PBCancel", "Annuler", 460, 610, false);
-
-    cCnvs_ = new platform::Canvas(this);
-    cCnvs_->setObjectName(QStringLiteral("CCnvs"));
-    cCnvs_->setGeometry(52, 50, 512, 512);
+    const DialogFrame::Controls frame = DialogFrame::CreateOkCancelAndPreview(*this);
+    pbOk_ = frame.ok;
+    pbCancel_ = frame.cancel;
+    cCnvs_ = frame.preview;
 
     const auto bevel = [this](const char* name, platform::PictureRef icon, int left, int top, int side,
                               std::function<void()> action) {
@@ -114,10 +112,8 @@ void WVignette::ApplyLanguage()
 void WVignette::Event_Activate()
 {
     const EffectsHost::MainWindowView mw = EffectsHost::MainWindow();
-    // The main window's top, height and width, centred across the screen.
-    const int width = mw.content.width(), height = mw.content.height();
-    DialogFrame::Place(*this, DialogFrame::CentredLeft(width), mw.content.top(), width, height);
-    DialogFrame::PlaceOkCancel(*this, *pbOk_, *pbCancel_);
+    const int width = mw.content.width();
+    DialogFrame::LayOver(*this, mw.content, *pbOk_, *pbCancel_);
     if (!RiravMask::StrVignetteTitre.isEmpty())
         setWindowTitle(RiravMask::StrVignetteTitre);
     IsOk = false;
