@@ -1,32 +1,25 @@
 #include "BevelButton.h"
 
+#include "BevelStyle.h"
+
 #include <QPainter>
 
 namespace platform {
 namespace {
 
-// Shades for a window of 0x3F3F3F.
-constexpr QRgb kFace = 0xFF494949u;
+using bevel::DrawBevel;
+using bevel::kFace;
+using bevel::kFacePressed;
+using bevel::kLight;
+using bevel::kShadow;
+
+// Further shades for a window of 0x3F3F3F.
 constexpr QRgb kFaceHover = 0xFF525252u;
-constexpr QRgb kFacePressed = 0xFF2E2E2Eu;
 constexpr QRgb kFaceDisabled = 0xFF434343u;
-constexpr QRgb kLight = 0xFF666666u;
-constexpr QRgb kShadow = 0xFF242424u;
 constexpr QRgb kEdgeDisabled = 0xFF4C4C4Cu;
 constexpr QRgb kText = 0xFFE6E6E6u;
 constexpr QRgb kTextDisabled = 0xFF7A7A7Au;
 constexpr double kDisabledOpacity = 0.35;
-
-// A one-pixel bevel: light on the top and left edges, shadow on the bottom and right.
-void DrawBevel(QPainter& painter, const QRect& r, QRgb topLeft, QRgb bottomRight)
-{
-    painter.setPen(QColor::fromRgb(topLeft));
-    painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    painter.setPen(QColor::fromRgb(bottomRight));
-    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "UpDownArrows.h"
 
+#include "BevelStyle.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,10 +9,10 @@
 namespace platform {
 namespace {
 
-constexpr QRgb kFace = 0xFF494949u;
-constexpr QRgb kFacePressed = 0xFF2E2E2Eu;
-constexpr QRgb kLight = 0xFF666666u;
-constexpr QRgb kShadow = 0xFF242424u;
+using bevel::kFace;
+using bevel::kFacePressed;
+using bevel::kLight;
+using bevel::kShadow;
 constexpr QRgb kArrow = 0xFFE0E0E0u;
 constexpr QRgb kArrowDisabled = 0xFF6A6A6Au;
 
@@ -111,12 +113,7 @@ void UpDownArrows::paintEvent(QPaintEvent*)
         const bool sunk = onPressedHalf_ && pressed_ == (i == 0 ? Half::Upper : Half::Lower);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.fillRect(r, QColor::fromRgb(sunk ? kFacePressed : kFace));
-        painter.setPen(QColor::fromRgb(sunk ? kShadow : kLight));
-        painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-        painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-        painter.setPen(QColor::fromRgb(sunk ? kLight : kShadow));
-        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        bevel::DrawBevel(painter, r, sunk ? kShadow : kLight, sunk ? kLight : kShadow);
 
         // A small solid triangle, pointing up or down, centred in its half.
         const double cx = r.left() + w / 2.0;
