@@ -26,6 +26,7 @@ QString LastWarningBeforeLiving, StrNoSaveWarning, StrSave, StrNoSave;
 QString StrDestDoesNotExistError, StrFileNotFound, StrAccessDenied, StrNotEnoughMemory,
     StrFileInUse, StrInvalidName, UnKnownError;
 QString UnableToOpenFile, LookFileOnTheWeb, ReadFileError;
+QString HelpViewerTitle;
 QString Warning, StrVeryBadError;
 QString STemailTo, STmailName;
 
@@ -130,6 +131,8 @@ const TextRow kModuleTexts[] = {
      {"Try to locate the file on the web.", "Essai pour localiser le fichier sur le web.",
       "Versuch, um die Datei auf dem Web."}},
     {&ReadFileError, {"Read error.", "Erreur de lecture.", "Fehler beim Lesen."}},
+    {&HelpViewerTitle,
+     {"Tamblorin user guide", "Guide de l'utilisateur de Tamblorin", "Tamblorin Benutzerhandbuch"}},
     {&Warning, {"Warning", "Attention", "Warnung"}},
     {&StrVeryBadError,
      {"You are the victim of a near fatal mistake...",

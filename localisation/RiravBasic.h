@@ -25,7 +25,7 @@ QString EndOfLine();
 extern QString WebFolder;        // "Tamblorin"
 extern QString ZarvoSiteURL;     // site base address + "/index.html"
 extern QString ZarvoSiteMail;    // "mailto:" + contact address
-extern QString HelpFileName;     // local help document, in Resources/
+extern QString HelpFileName;     // local help document, in Resources/Documentation Mac/
 extern QString URLHelpFileName;  // the same document on the web site
 extern QString STCopyrightText;  // notice of years and author
 
@@ -45,6 +45,8 @@ extern QString LastWarningBeforeLiving, StrNoSaveWarning, StrSave, StrNoSave;
 extern QString StrDestDoesNotExistError, StrFileNotFound, StrAccessDenied, StrNotEnoughMemory,
     StrFileInUse, StrInvalidName, UnKnownError;
 extern QString UnableToOpenFile, LookFileOnTheWeb, ReadFileError;
+// The title of the program's own window for the user guide.
+extern QString HelpViewerTitle;
 extern QString Warning, StrVeryBadError;
 
 // --- Texts that go onto controls of the shell ----------------------------

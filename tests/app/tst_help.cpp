@@ -1,5 +1,6 @@
 #include "app/base/InterfacePictures.h"
 #include "app/shell/HelpCommand.h"
+#include "app/shell/HelpViewer.h"
 #include "localisation/RiravBasic.h"
 #include "support/FakeMessageBoxes.h"
 
@@ -8,6 +9,10 @@
 #include <QFile>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -35,11 +40,37 @@ class HelpTest : public QObject {
         RiravBasic::SetLangage();
     }
 
+    QString guidePath(const QString& name) const
+    {
+        return QDir(resources_.path()).absoluteFilePath(QStringLiteral("Documentation Mac/") + name);
+    }
+
     void putGuide(const QString& name)
     {
-        QFile file(QDir(resources_.path()).filePath(name));
+        QVERIFY(QDir(resources_.path()).mkpath(QStringLiteral("Documentation Mac")));
+        QFile file(guidePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("%PDF-1.4\n");
+    }
+
+    // A real guide of three A4 pages, so that the viewer has something to scroll.
+    void putRealGuide(const QString& name)
+    {
+        QVERIFY(QDir(resources_.path()).mkpath(QStringLiteral("Documentation Mac")));
+        QPdfWriter writer(guidePath(name));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&writer);
+        for (int page = 0; page < 3; ++page) {
+            if (page > 0)
+                writer.newPage();
+            painter.drawText(QPointF(200, 400), QStringLiteral("Page %1").arg(page + 1));
+        }
+    }
+
+    static HelpViewer* shownViewer()
+    {
+        HelpViewer* viewer = HelpViewer::Existing();
+        return viewer && viewer->isVisible() ? viewer : nullptr;
     }
 
 private slots:
@@ -58,6 +89,15 @@ private slots:
     }
 
     void init() { urls_.opened.clear(); }
+
+    void cleanup()
+    {
+        HelpCommand::SetDocumentOpener({});
+        if (HelpViewer* viewer = HelpViewer::Existing())
+            viewer->hide();
+        QDir(guidePath(QString())).removeRecursively();
+        setLanguage(0);
+    }
 
     void opensTheGuideOfTheLanguage_data()
     {
@@ -78,9 +118,109 @@ private slots:
         HelpCommand::DoHelp();
         QVERIFY(boxes.shown.isEmpty());
         QCOMPARE(urls_.opened.size(), 1);
-        QCOMPARE(urls_.opened.first(),
-                 QUrl::fromLocalFile(QDir(resources_.path()).absoluteFilePath(file)));
-        QFile::remove(QDir(resources_.path()).filePath(file));
+        QCOMPARE(urls_.opened.first(), QUrl::fromLocalFile(guidePath(file)));
+        QVERIFY(!shownViewer());
+    }
+
+    // A guide directly in Resources/ is not where the program looks for it.
+    void guideOutsideItsFolderIsMissing()
+    {
+        QFile file(QDir(resources_.path()).filePath(QStringLiteral("MacHelpTamblorinEnglish.pdf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        setLanguage(0);
+        FakeMessageBoxes boxes;
+        HelpCommand::DoHelp();
+        file.remove();
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(urls_.opened.size(), 1);
+        QCOMPARE(urls_.opened.first().scheme(), QStringLiteral("https"));
+    }
+
+    // No application opens PDF files: the guide is shown in the program's own
+    // window, titled in the current language, with no message and no web copy.
+    void unopenedGuideShowsInTheViewer_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << 0 << "MacHelpTamblorinEnglish.pdf" << "Tamblorin user guide";
+        QTest::newRow("French") << 1 << "MacHelpTamblorinFrench.pdf"
+                                << "Guide de l'utilisateur de Tamblorin";
+        QTest::newRow("German") << 2 << "MacHelpTamblorinGerman.pdf" << "Tamblorin Benutzerhandbuch";
+    }
+
+    void unopenedGuideShowsInTheViewer()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        putRealGuide(file);
+        setLanguage(language);
+        QList<QUrl> handed;
+        HelpCommand::SetDocumentOpener([&](const QUrl& url) {
+            handed << url;
+            return false;
+        });
+        FakeMessageBoxes boxes;
+        HelpCommand::DoHelp();
+        QCOMPARE(handed, QList<QUrl>{QUrl::fromLocalFile(guidePath(file))});
+        QVERIFY(boxes.shown.isEmpty());
+        QVERIFY(urls_.opened.isEmpty());
+        HelpViewer* viewer = shownViewer();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->windowTitle(), title);
+        QCOMPARE(viewer->Document()->pageCount(), 3);
+        QCOMPARE(viewer->View()->zoomMode(), QPdfView::ZoomMode::FitToWidth);
+        QCOMPARE(viewer->View()->pageMode(), QPdfView::PageMode::MultiPage);
+    }
+
+    // The pages fill the window's width and scroll; Escape and Ctrl+W close it.
+    void viewerFitsTheWidthScrollsAndCloses_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+
+    void viewerFitsTheWidthScrollsAndCloses()
+    {
+        QFETCH(QKeySequence, key);
+        putRealGuide(QStringLiteral("MacHelpTamblorinEnglish.pdf"));
+        HelpCommand::SetDocumentOpener([](const QUrl&) { return false; });
+        FakeMessageBoxes boxes;
+        HelpCommand::DoHelp();
+        HelpViewer* viewer = shownViewer();
+        QVERIFY(viewer);
+        viewer->resize(600, 500);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        QPdfView* view = viewer->View();
+        // An A4 page fitted to about 600 pixels is taller than the window: three
+        // of them scroll, and nothing scrolls sideways.
+        QTRY_VERIFY(view->verticalScrollBar()->maximum() > 1000);
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+        viewer->resize(400, 500);
+        QTRY_VERIFY(view->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+        QTest::keySequence(viewer, key);
+        QVERIFY(!viewer->isVisible());
+    }
+
+    // A file in the guide's place that is no PDF cannot be shown: the message
+    // and the web copy, as for a missing guide.
+    void unreadableGuideFallsBackToTheWeb()
+    {
+        putGuide(QStringLiteral("MacHelpTamblorinEnglish.pdf"));
+        HelpCommand::SetDocumentOpener([](const QUrl&) { return false; });
+        FakeMessageBoxes boxes;
+        HelpCommand::DoHelp();
+        QVERIFY(!shownViewer());
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().text,
+                 QStringLiteral("Unable to find file MacHelpTamblorinEnglish.pdf.\n"
+                                "Try to locate the file on the web."));
+        QCOMPARE(urls_.opened.size(), 1);
+        QCOMPARE(urls_.opened.first().scheme(), QStringLiteral("https"));
     }
 
     void missingGuideFallsBackToTheWeb_data()
@@ -109,6 +249,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, webFile);
         setLanguage(language);
+        bool handedToDesktop = false;
+        HelpCommand::SetDocumentOpener([&](const QUrl&) { return handedToDesktop = true; });
         FakeMessageBoxes boxes;
         // The web copy opens only once the message is dismissed.
         int openedWhileShown = -1;
@@ -129,20 +271,20 @@ private slots:
         QVERIFY2(web.toString().endsWith(QStringLiteral("/Contents/Tamblorin/") + webFile),
                  qPrintable(web.toString()));
         QCOMPARE(web, QUrl(RiravBasic::URLHelpFileName));
-        setLanguage(0);
+        QVERIFY(!handedToDesktop);
+        QVERIFY(!shownViewer());
     }
 
     // A folder in the guide's place is no document to open.
     void folderInPlaceOfTheGuide()
     {
         setLanguage(0);
-        QVERIFY(QDir(resources_.path()).mkdir(RiravBasic::HelpFileName));
+        QVERIFY(QDir(resources_.path()).mkpath(QStringLiteral("Documentation Mac/") + RiravBasic::HelpFileName));
         FakeMessageBoxes boxes;
         HelpCommand::DoHelp();
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(urls_.opened.size(), 1);
         QCOMPARE(urls_.opened.first().scheme(), QStringLiteral("https"));
-        QDir(resources_.path()).rmdir(RiravBasic::HelpFileName);
     }
 
     // The guides written by the build open as PDF and speak their language.
@@ -165,7 +307,8 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QStringList, words);
-        const QString path = QDir(QStringLiteral(TAMBLORIN_TEST_RESOURCES)).filePath(file);
+        const QString path = QDir(QStringLiteral(TAMBLORIN_TEST_RESOURCES))
+                                 .filePath(QStringLiteral("Documentation Mac/") + file);
         QPdfDocument document;
         QCOMPARE(document.load(path), QPdfDocument::Error::None);
         QVERIFY(document.pageCount() >= 1);

@@ -77,6 +77,7 @@ const Expected kExpected[] = {
     {BASIC(UnableToOpenFile), {"Unable to find file ", "Impossible de trouver le fichier ", "Datei nicht gefunden"}},
     {BASIC(LookFileOnTheWeb), {"Try to locate the file on the web.", "Essai pour localiser le fichier sur le web.", "Versuch, um die Datei auf dem Web."}},
     {BASIC(ReadFileError), {"Read error.", "Erreur de lecture.", "Fehler beim Lesen."}},
+    {BASIC(HelpViewerTitle), {"Tamblorin user guide", "Guide de l'utilisateur de Tamblorin", "Tamblorin Benutzerhandbuch"}},
     {BASIC(Warning), {"Warning", "Attention", "Warnung"}},
     {BASIC(StrVeryBadError), {"You are the victim of a near fatal mistake...", "Vous êtes victime d'une erreur presque fatale...", "Sie sind das Opfer einer beinahe tödlichen Fehler..."}},
     {BASIC(AboutStr),

@@ -1,4 +1,5 @@
-// Writes the user guides as PDF files into the folder given as the argument.
+// Writes the user guides as PDF files into the folder "Documentation Mac" of
+// the resources folder given as the argument.
 
 #include "GuideTexts.h"
 
@@ -58,9 +59,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: tamblorin_helpdocs <resources folder>\n");
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QDir folder(QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("Documentation Mac")));
     if (!QDir().mkpath(folder.path())) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(folder.path()));
         return 1;
     }
     for (const Guide& guide : Guides())

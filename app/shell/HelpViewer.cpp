@@ -1,0 +1,62 @@
+#include "HelpViewer.h"
+
+#include "app/shell/SingleInstance.h"
+#include "localisation/RiravBasic.h"
+
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+HelpViewer& HelpViewer::Instance()
+{
+    return SingleInstance<HelpViewer>::Get();
+}
+
+HelpViewer* HelpViewer::Existing()
+{
+    return SingleInstance<HelpViewer>::Existing();
+}
+
+HelpViewer::HelpViewer()
+    : QWidget(nullptr, Qt::Window), view_(new QPdfView(this))
+{
+    setObjectName(QStringLiteral("HelpViewer"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    view_->setObjectName(QStringLiteral("HelpView"));
+    view_->setDocument(&document_);
+    view_->setPageMode(QPdfView::PageMode::MultiPage);
+    view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
+
+    // A page of A4 at a comfortable width, within the screen.
+    QSize size(760, 900);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
+}
+
+bool HelpViewer::ShowDocument(const QString& path)
+{
+    document_.close();
+    if (document_.load(path) != QPdfDocument::Error::None || document_.pageCount() < 1) {
+        document_.close();
+        return false;
+    }
+    view_->pageNavigator()->jump(0, {}, 0);
+    setWindowTitle(RiravBasic::HelpViewerTitle);
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
