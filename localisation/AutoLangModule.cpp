@@ -102,18 +102,33 @@ void SetPrefsLangage()
         popupFiller()(PrefsLangageRows(), PrefsLangageRow(Automatic, RiravBasic::Langage));
 }
 
-bool InstallQtTranslations(QCoreApplication& app)
+bool InstallQtTranslations(int language)
 {
     static QPointer<QTranslator> installed;  // owned by the application
-    if (installed)
-        return true;
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    static const QLocale::Language kLanguages[] = {QLocale::English, QLocale::French,
+                                                   QLocale::German};
+    if (!localisation::IsKnownLanguage(language))
+        return installed;
+    const QLocale::Language wanted = kLanguages[language];
+    // The system's own variant when it speaks that language (en_GB keeps its dates).
+    QLocale::setDefault(QLocale::system().language() == wanted ? QLocale::system() : QLocale(wanted));
+
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return false;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    if (wanted == QLocale::English)
+        return false;  // Qt's own texts are English
+    auto* translator = new QTranslator(app);
+    if (!translator->load(QStringLiteral("qtbase_") + QLocale(wanted).name().left(2),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;
     }
-    app.installTranslator(translator);
+    QCoreApplication::installTranslator(translator);
     installed = translator;
     return true;
 }

@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <functional>
 
-class QCoreApplication;
-
 // The automatic choice of the interface language from the system's language,
 // and the logic of the Preferences dialog's language pop-up.
 namespace AutoLangModule {
@@ -51,9 +49,11 @@ void SetPrefsLangagePopupFiller(PrefsLangagePopupFiller filler);
 // PrefsLangageRow(Automatic, Langage); nothing without a filler.
 void SetPrefsLangage();
 
-// Loads Qt's own translation (qtbase) for the system locale once, so that the
-// file, colour and page-setup dialogs speak the system's language. Returns
-// whether a translation is installed.
-bool InstallQtTranslations(QCoreApplication& app);
+// Makes Qt's own texts (file, folder, colour and page-setup dialogs, the
+// standard buttons) and the default locale follow the interface language:
+// replaces the installed Qt translation by qtbase_fr or qtbase_de, none for
+// English. Run by every application of a language; a language outside 0..2
+// changes nothing. Returns whether a Qt translation is installed afterwards.
+bool InstallQtTranslations(int language);
 
 } // namespace AutoLangModule

@@ -1,6 +1,7 @@
 #include "RiravBasic.h"
 
 #include "RiravMask.h"
+#include "localisation/AutoLangModule.h"
 #include "localisation/BuildSettings.h"
 #include "localisation/LanguageTable.h"
 
@@ -230,6 +231,8 @@ void applyLanguageBranch(int language)
 
     runShellWindowRoutine(ShellWindowRoutine::MenuBar);
     runShellWindowRoutine(ShellWindowRoutine::AboutDlgEmailTo);
+    // Qt's own dialogs and buttons speak the same language.
+    AutoLangModule::InstallQtTranslations(language);
 }
 
 void applyCommonLastSteps()

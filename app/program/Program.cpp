@@ -5,7 +5,6 @@
 #include "app/shell/AppVersion.h"
 #include "effects/EffectDialogs.h"
 #include "engine/OpenSaveSharePict.h"
-#include "localisation/AutoLangModule.h"
 #include "mainwindow/MW.h"
 #include "platform/widgets/FileIconProviderSource.h"
 #include "platform/widgets/MessageBoxDialog.h"
@@ -17,7 +16,6 @@
 
 std::unique_ptr<AppObject> BuildProgram(QApplication& application)
 {
-    AutoLangModule::InstallQtTranslations(application);
     platform::MessageBoxDialog::Install();
     platform::InstallFileIconProviderSource();
     IndicatorModule::RegisterLanguageRoutine();

@@ -1,5 +1,7 @@
 #include "SUUpdater.h"
 
+#include "platform/updater/UpdaterTexts.h"
+
 #include <QDir>
 #include <QPluginLoader>
 
@@ -46,10 +48,10 @@ SUUpdater::SUUpdater()
 {
     const Framework& loaded = framework();
     if (!loaded.factory)
-        throw UpdateFrameworkException(QStringLiteral("The update framework is not loaded."));
+        throw UpdateFrameworkException(Tr(updateframework::Text::NotLoaded));
     updater_ = loaded.factory->createUpdater(loaded.folder, *this);
     if (!updater_)
-        throw UpdateFrameworkException(QStringLiteral("The update framework made no updater."));
+        throw UpdateFrameworkException(Tr(updateframework::Text::NoUpdater));
 }
 
 SUUpdater::~SUUpdater() = default;

@@ -8,15 +8,29 @@
 namespace platform {
 namespace {
 
+// Captions that the program sets; the others are Qt's words for the standard
+// buttons, in the language of the Qt translation installed when the box shows.
 QMap<int, QString>& captions()
 {
-    static QMap<int, QString> table{
-        {MsgResult::Ok, QStringLiteral("OK")},         {MsgResult::Cancel, QStringLiteral("Cancel")},
-        {MsgResult::Abort, QStringLiteral("Abort")},   {MsgResult::Retry, QStringLiteral("Retry")},
-        {MsgResult::Ignore, QStringLiteral("Ignore")}, {MsgResult::Yes, QStringLiteral("Yes")},
-        {MsgResult::No, QStringLiteral("No")},
-    };
+    static QMap<int, QString> table;
     return table;
+}
+
+QString qtCaption(int code)
+{
+    const char* source = nullptr;
+    switch (code) {
+    case MsgResult::Ok: source = "OK"; break;
+    case MsgResult::Cancel: source = "Cancel"; break;
+    case MsgResult::Abort: source = "Abort"; break;
+    case MsgResult::Retry: source = "Retry"; break;
+    case MsgResult::Ignore: source = "Ignore"; break;
+    case MsgResult::Yes: source = "&Yes"; break;
+    case MsgResult::No: source = "&No"; break;
+    default: return {};
+    }
+    // Without the mnemonic marks, like the program's own captions.
+    return QCoreApplication::translate("QPlatformTheme", source).remove(u'&');
 }
 
 QMessageBox::Icon iconFor(int flags)
@@ -52,7 +66,8 @@ void MessageBoxDialog::SetButtonCaption(int resultCode, const QString& caption)
 
 QString MessageBoxDialog::ButtonCaption(int resultCode)
 {
-    return captions().value(resultCode);
+    const auto set = captions().constFind(resultCode);
+    return set != captions().cend() ? *set : qtCaption(resultCode);
 }
 
 int MessageBoxDialog::Run(const MessageBoxRequest& request, QWidget* parent)

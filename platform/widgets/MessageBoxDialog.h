@@ -9,11 +9,13 @@ class QWidget;
 
 namespace platform {
 
-// The framework's message box on QMessageBox: plain text only, the program's own
-// button captions (set by the language routine), the framework's result codes.
+// The framework's message box on QMessageBox: plain text only, the button
+// captions that the program sets or else Qt's own in the current language,
+// the framework's result codes.
 class MessageBoxDialog {
 public:
-    // Captions by result code (MsgResult::Ok ... MsgResult::No).
+    // Captions by result code (MsgResult::Ok ... MsgResult::No); a code without
+    // a caption of the program's shows Qt's translated word.
     static void SetButtonCaption(int resultCode, const QString& caption);
     static QString ButtonCaption(int resultCode);
 

@@ -16,11 +16,10 @@ namespace {
 int printStartUp(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    AutoLangModule::InstallQtTranslations(app);
-    AutoLangModule::InstallQtTranslations(app);  // a second call changes nothing
     RiravBasic::Langage = 0;
     RiravBasic::Langage = AutoLangModule::GetAutomaticLangage();
     RiravBasic::SetLangage();
+    RiravBasic::SetLangage();  // a second run changes nothing
     const QStringList fields = {
         AutoLangModule::kAutoLangage(),
         RiravBasic::MenuText(u"FichierMenu"),
@@ -59,8 +58,9 @@ void AutoLangTest::startUpFollowsTheSystem_data()
                             << "1|&Fichier|Édition|Aide|À propos de Tamblorin...|Annuler";
     QTest::newRow("German") << "de_DE.UTF-8"
                             << "2|Ablage|Bearbeiten|Hilfe|Über Tamblorin...|Abbrechen";
-    QTest::newRow("Japanese") << "ja_JP.UTF-8"
-                              << "0|File|Edit|Help|About Tamblorin...|キャンセル";
+    // A system language other than the three: the program speaks English, and so
+    // do Qt's own dialogs.
+    QTest::newRow("Japanese") << "ja_JP.UTF-8" << "0|File|Edit|Help|About Tamblorin...|Cancel";
     QTest::newRow("English") << "en_US.UTF-8"
                              << "0|File|Edit|Help|About Tamblorin...|Cancel";
 }

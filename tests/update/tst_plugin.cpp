@@ -191,6 +191,43 @@ private slots:
         writeConfig(server_.url(QStringLiteral("/appcast.xml")));
     }
 
+    // The updater's window speaks the program's language, at once when the
+    // language changes and in the messages of the next check.
+    void theWindowFollowsTheProgramsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("French") << 1 << "Mise à jour du logiciel" << "Fermer"
+                                << "Vous avez la version la plus récente (2.0.6).";
+        QTest::newRow("German") << 2 << "Software-Update" << "Schließen"
+                                << "Sie haben die neueste Version (2.0.6).";
+        QTest::newRow("English again") << 0 << "Software update" << "Close"
+                                       << "You have the newest version (2.0.6).";
+    }
+
+    void theWindowFollowsTheProgramsLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        QFETCH(QString, close);
+        QFETCH(QString, message);
+        QVERIFY(updaterWindow());
+        RiravBasic::Langage = language;
+        RiravBasic::SetLangage();
+        auto* closeButton = updaterWindow()->findChild<QPushButton*>(QStringLiteral("Close"));
+        QTRY_COMPARE(updaterWindow()->windowTitle(), title);
+        QCOMPARE(closeButton->text(), close);
+
+        writeConfig(server_.url(QStringLiteral("/older.xml")));
+        const qsizetype logged = rows().size();
+        SparkleModule::VerifieMiseAJour();
+        QTRY_VERIFY(rows().size() > logged && rows().last() == u"updaterDidNotFindUpdate");
+        QCOMPARE(windowMessage(), message);
+        writeConfig(server_.url(QStringLiteral("/appcast.xml")));
+    }
+
     void quietCheckRaisesTheEventsOnly()
     {
         updaterWindow()->hide();

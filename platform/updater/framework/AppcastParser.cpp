@@ -1,5 +1,7 @@
 #include "AppcastParser.h"
 
+#include "platform/updater/UpdaterTexts.h"
+
 #include "UpdaterConfig.h"
 
 #include <QVersionNumber>
@@ -72,13 +74,13 @@ std::optional<Appcast> ParseAppcast(const QByteArray& data, QString* error)
             }
         }
     } else if (!xml.hasError()) {
-        xml.raiseError(QStringLiteral("the document is not an RSS feed"));
+        xml.raiseError(Tr(Text::NotAnRssFeed));
     }
     if (!xml.hasError() && !sawChannel)
-        xml.raiseError(QStringLiteral("the feed has no channel"));
+        xml.raiseError(Tr(Text::FeedWithoutChannel));
     if (xml.hasError()) {
         if (error)
-            *error = QStringLiteral("The update feed cannot be read: %1 (line %2).")
+            *error = Tr(Text::FeedUnreadable)
                          .arg(xml.errorString())
                          .arg(xml.lineNumber());
         return std::nullopt;

@@ -1,5 +1,7 @@
 #include "DownloadStore.h"
 
+#include "platform/updater/UpdaterTexts.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -26,7 +28,7 @@ QString SaveDownload(const QByteArray& data, const QUrl& fileUrl, const QString&
     const QDir dir(folder);
     if (!dir.mkpath(QStringLiteral("."))) {
         if (error)
-            *error = QStringLiteral("The folder %1 cannot be made.").arg(folder);
+            *error = Tr(Text::FolderCannotBeMade).arg(folder);
         return {};
     }
     const QString name = SafeDownloadName(fileUrl);
@@ -42,7 +44,7 @@ QString SaveDownload(const QByteArray& data, const QUrl& fileUrl, const QString&
                          && file.commit();
     if (!written) {
         if (error)
-            *error = QStringLiteral("The download cannot be saved as %1: %2.").arg(path, file.errorString());
+            *error = Tr(Text::DownloadCannotBeSaved).arg(path, file.errorString());
         return {};
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner

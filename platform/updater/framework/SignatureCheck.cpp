@@ -1,5 +1,7 @@
 #include "SignatureCheck.h"
 
+#include "platform/updater/UpdaterTexts.h"
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <memory>
@@ -26,7 +28,7 @@ bool VerifySignature(const QByteArray& data, const QString& signatureBase64,
     const auto decoded = QByteArray::fromBase64Encoding(signatureBase64.trimmed().toLatin1(),
                                                          QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty())
-        return fail(error, QStringLiteral("The signature is not valid base64."));
+        return fail(error, Tr(Text::SignatureNotBase64));
     const QByteArray& signature = decoded.decoded;
 
     std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(publicKeyPem.constData(),
@@ -34,7 +36,7 @@ bool VerifySignature(const QByteArray& data, const QString& signatureBase64,
     std::unique_ptr<EVP_PKEY, KeyFree> key(
         bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr);
     if (!key)
-        return fail(error, QStringLiteral("The public key cannot be read."));
+        return fail(error, Tr(Text::KeyUnreadable));
 
     const EVP_MD* digest = nullptr;
     switch (EVP_PKEY_get_base_id(key.get())) {
@@ -42,22 +44,22 @@ bool VerifySignature(const QByteArray& data, const QString& signatureBase64,
         break;  // Ed25519 hashes the message itself
     case EVP_PKEY_RSA:
         if (EVP_PKEY_get_bits(key.get()) < 2048)
-            return fail(error, QStringLiteral("The RSA public key is shorter than 2048 bits."));
+            return fail(error, Tr(Text::RsaKeyTooShort));
         digest = EVP_sha256();
         break;
     default:
-        return fail(error, QStringLiteral("The public key is neither Ed25519 nor RSA."));
+        return fail(error, Tr(Text::KeyOfUnknownKind));
     }
 
     std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
     if (!context || EVP_DigestVerifyInit(context.get(), nullptr, digest, nullptr, key.get()) != 1)
-        return fail(error, QStringLiteral("The signature check cannot start."));
+        return fail(error, Tr(Text::SignatureCheckCannotStart));
     const int verified = EVP_DigestVerify(
         context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
         static_cast<size_t>(signature.size()), reinterpret_cast<const unsigned char*>(data.constData()),
         static_cast<size_t>(data.size()));
     if (verified != 1)
-        return fail(error, QStringLiteral("The signature does not match the download."));
+        return fail(error, Tr(Text::SignatureMismatch));
     return true;
 }
 

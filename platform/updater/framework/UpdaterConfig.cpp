@@ -1,5 +1,7 @@
 #include "UpdaterConfig.h"
 
+#include "platform/updater/UpdaterTexts.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -26,7 +28,7 @@ UpdaterConfig UpdaterConfig::Read(const QString& frameworkFolder)
     const QDir folder(frameworkFolder);
     const QString path = folder.filePath(QLatin1String(FileName));
     if (!QFileInfo(path).isFile()) {
-        config.error = QStringLiteral("The updater has no configuration file (%1).").arg(path);
+        config.error = Tr(Text::NoConfigFile).arg(path);
         return config;
     }
     QSettings settings(path, QSettings::IniFormat);
@@ -41,11 +43,11 @@ UpdaterConfig UpdaterConfig::Read(const QString& frameworkFolder)
         config.downloadFolder = QDir::homePath();
 
     if (settings.status() != QSettings::NoError)
-        config.error = QStringLiteral("The updater's configuration file cannot be read (%1).").arg(path);
+        config.error = Tr(Text::ConfigUnreadable).arg(path);
     else if (address.isEmpty())
-        config.error = QStringLiteral("No update feed address is configured.");
+        config.error = Tr(Text::NoFeedAddress);
     else if (!IsHttpsUrl(config.feedUrl))
-        config.error = QStringLiteral("The update feed address must be an https:// address: %1").arg(address);
+        config.error = Tr(Text::FeedAddressNotHttps).arg(address);
     return config;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/updater/framework/AppcastParser.h"
 #include "platform/updater/framework/DownloadStore.h"
 #include "platform/updater/framework/SignatureCheck.h"
+#include "platform/updater/UpdaterTexts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -76,13 +77,13 @@ void PluginUpdater::StartCheck(bool interactive)
     if (!config_.error.isEmpty())
         return Report(config_.error, interactive);
     if (currentVersion().isEmpty())
-        return Report(QStringLiteral("The program does not tell its version."), interactive);
+        return Report(Tr(Text::NoProgramVersion), interactive);
     offered_.reset();
     // A connection kept from an earlier check would keep the trust of the
     // configuration it was made with.
     network_.clearConnectionCache();
     if (interactive)
-        Window().ShowState(QStringLiteral("Checking for updates at %1…")
+        Window().ShowState(Tr(Text::CheckingAt)
                                .arg(config_.feedUrl.toDisplayString()), true);
     if (QNetworkReply* reply = Get(config_.feedUrl, MaxFeedBytes, interactive))
         connect(reply, &QNetworkReply::finished, this,
@@ -92,7 +93,7 @@ void PluginUpdater::StartCheck(bool interactive)
 QNetworkReply* PluginUpdater::Get(const QUrl& url, qint64 maxBytes, bool interactive)
 {
     if (!IsHttpsUrl(url)) {
-        Report(QStringLiteral("Refused: %1 is not an https:// address.").arg(url.toDisplayString()),
+        Report(Tr(Text::RefusedNotHttps).arg(url.toDisplayString()),
                interactive);
         return nullptr;
     }
@@ -101,7 +102,7 @@ QNetworkReply* PluginUpdater::Get(const QUrl& url, qint64 maxBytes, bool interac
     if (!config_.caCertificatesFile.isEmpty()) {
         const auto extra = QSslCertificate::fromPath(config_.caCertificatesFile, QSsl::Pem);
         if (extra.isEmpty()) {
-            Report(QStringLiteral("The certificates in %1 cannot be read.").arg(config_.caCertificatesFile),
+            Report(Tr(Text::CertificatesUnreadable).arg(config_.caCertificatesFile),
                    interactive);
             return nullptr;
         }
@@ -127,23 +128,23 @@ QNetworkReply* PluginUpdater::Get(const QUrl& url, qint64 maxBytes, bool interac
     return reply;
 }
 
-std::optional<QByteArray> PluginUpdater::Body(QNetworkReply* reply, const QString& what,
-                                              bool interactive)
+std::optional<QByteArray> PluginUpdater::Body(QNetworkReply* reply, bool feed, bool interactive)
 {
     reply->deleteLater();
     if (running_ == reply)
         running_.clear();
     if (reply->property("tooLarge").toBool()) {
-        Report(QStringLiteral("The %1 is larger than announced; it was discarded.").arg(what), interactive);
+        Report(Tr(feed ? Text::FeedTooLarge : Text::DownloadTooLarge), interactive);
         return std::nullopt;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        Report(QStringLiteral("The %1 cannot be fetched: %2").arg(what, reply->errorString()), interactive);
+        Report(Tr(feed ? Text::FeedCannotBeFetched : Text::DownloadCannotBeFetched).arg(reply->errorString()),
+               interactive);
         return std::nullopt;
     }
     if (!IsHttpsUrl(reply->url())) {
-        Report(QStringLiteral("The %1 came from %2, which is not an https:// address.")
-                   .arg(what, reply->url().toDisplayString()),
+        Report(Tr(feed ? Text::FeedNotFromHttps : Text::DownloadNotFromHttps)
+                   .arg(reply->url().toDisplayString()),
                interactive);
         return std::nullopt;
     }
@@ -152,7 +153,7 @@ std::optional<QByteArray> PluginUpdater::Body(QNetworkReply* reply, const QStrin
 
 void PluginUpdater::FeedFinished(QNetworkReply* reply, bool interactive)
 {
-    const auto body = Body(reply, QStringLiteral("update feed"), interactive);
+    const auto body = Body(reply, true, interactive);
     if (!body)
         return;
     QString error;
@@ -165,7 +166,7 @@ void PluginUpdater::FeedFinished(QNetworkReply* reply, bool interactive)
     if (!best) {
         listener_.updaterDidNotFindUpdate();
         if (interactive)
-            Window().ShowState(QStringLiteral("You have the newest version (%1).").arg(currentVersion()),
+            Window().ShowState(Tr(Text::NewestVersion).arg(currentVersion()),
                                false);
         return;
     }
@@ -174,11 +175,10 @@ void PluginUpdater::FeedFinished(QNetworkReply* reply, bool interactive)
     if (!interactive)
         return;
     const bool haveKey = !readSmallFile(config_.publicKeyFile).isEmpty();
-    QString text = QStringLiteral("Version %1 is available; you have version %2.\n%3")
+    QString text = Tr(Text::VersionAvailable)
                        .arg(offered_->displayVersionString, currentVersion(), offered_->title);
     if (!haveKey)
-        text += QStringLiteral("\n\nNo public key is configured to check the download's signature, "
-                               "so it cannot be downloaded here.");
+        text += Tr(Text::NoPublicKey);
     Window().ShowOffer(text, haveKey, !offered_->releaseNotesURL.isEmpty());
 }
 
@@ -186,7 +186,7 @@ void PluginUpdater::StartDownload()
 {
     if (!offered_ || running_)
         return;
-    Window().ShowState(QStringLiteral("Downloading version %1…").arg(offered_->displayVersionString),
+    Window().ShowState(Tr(Text::Downloading).arg(offered_->displayVersionString),
                        true);
     if (QNetworkReply* reply = Get(offered_->fileURL, offered_->length, true))
         connect(reply, &QNetworkReply::finished, this, [this, reply] { DownloadFinished(reply); });
@@ -194,30 +194,25 @@ void PluginUpdater::StartDownload()
 
 void PluginUpdater::DownloadFinished(QNetworkReply* reply)
 {
-    const auto body = Body(reply, QStringLiteral("download"), true);
+    const auto body = Body(reply, false, true);
     if (!body || !offered_)
         return;
     if (body->size() != offered_->length)
-        return Report(QStringLiteral("The download has %1 bytes instead of the %2 announced; it was "
-                                     "discarded and nothing was saved.")
+        return Report(Tr(Text::DownloadWrongSize)
                           .arg(body->size())
                           .arg(offered_->length),
                       true);
     QString error;
     const QByteArray key = readSmallFile(config_.publicKeyFile);
     if (!VerifySignature(*body, offered_->DSASignature, key, &error))
-        return Report(QStringLiteral("The download failed its signature check and was discarded; "
-                                     "nothing was saved.\n%1")
+        return Report(Tr(Text::DownloadBadSignature)
                           .arg(error),
                       true);
     const QString saved = SaveDownload(*body, offered_->fileURL, config_.downloadFolder, &error);
     if (saved.isEmpty())
         return Report(error, true);
     listener_.willInstallUpdate(*offered_);
-    Window().ShowOffer(QStringLiteral("Version %1 was downloaded and its signature checked.\n"
-                                      "It was saved as %2.\n"
-                                      "It has not been opened, run or installed: quit the program "
-                                      "before you install it.")
+    Window().ShowOffer(Tr(Text::DownloadSaved)
                            .arg(offered_->displayVersionString, saved),
                        false, !offered_->releaseNotesURL.isEmpty());
 }

@@ -38,8 +38,9 @@ private:
     void OpenReleaseNotes();
     // A GET of an https:// address, limited to maxBytes; null (after a report) when refused.
     QNetworkReply* Get(const QUrl& url, qint64 maxBytes, bool interactive);
-    // The reply's body, or nothing after a report of what went wrong.
-    std::optional<QByteArray> Body(QNetworkReply* reply, const QString& what, bool interactive);
+    // The reply's body (of the feed, or else of the download), or nothing
+    // after a report of what went wrong.
+    std::optional<QByteArray> Body(QNetworkReply* reply, bool feed, bool interactive);
     void Report(const QString& text, bool interactive);
     UpdateWindow& Window();
 

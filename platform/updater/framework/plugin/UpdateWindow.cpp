@@ -1,5 +1,8 @@
 #include "UpdateWindow.h"
 
+#include "platform/updater/UpdaterTexts.h"
+
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,12 +14,11 @@ namespace updateframework {
 UpdateWindow::UpdateWindow()
     : message_(new QLabel(this))
     , progress_(new QProgressBar(this))
-    , download_(new QPushButton(QStringLiteral("Download"), this))
-    , releaseNotes_(new QPushButton(QStringLiteral("Release notes"), this))
-    , close_(new QPushButton(QStringLiteral("Close"), this))
+    , download_(new QPushButton(this))
+    , releaseNotes_(new QPushButton(this))
+    , close_(new QPushButton(this))
 {
     setObjectName(QLatin1String(Name));
-    setWindowTitle(QStringLiteral("Software update"));
     setModal(false);
     message_->setObjectName(QStringLiteral("Message"));
     message_->setTextFormat(Qt::PlainText);
@@ -41,7 +43,24 @@ UpdateWindow::UpdateWindow()
     connect(download_, &QPushButton::clicked, this, &UpdateWindow::downloadRequested);
     connect(releaseNotes_, &QPushButton::clicked, this, &UpdateWindow::releaseNotesRequested);
     connect(close_, &QPushButton::clicked, this, &QDialog::hide);
+    SetTexts();
     ShowState(QString(), false);
+}
+
+void UpdateWindow::SetTexts()
+{
+    setWindowTitle(Tr(Text::WindowTitle));
+    download_->setText(Tr(Text::DownloadButton));
+    releaseNotes_->setText(Tr(Text::ReleaseNotesButton));
+    close_->setText(Tr(Text::CloseButton));
+}
+
+void UpdateWindow::changeEvent(QEvent* event)
+{
+    // The program changed its language (it installs Qt's translation anew).
+    if (event->type() == QEvent::LanguageChange)
+        SetTexts();
+    QDialog::changeEvent(event);
 }
 
 void UpdateWindow::ShowState(const QString& text, bool busy)

@@ -9,8 +9,8 @@ class QPushButton;
 namespace updateframework {
 
 // The updater's own window: the course and the result of a check that the
-// user asked for, with the buttons that fit the moment. Never modal, so the
-// program goes on while a check runs.
+// user asked for, with the buttons that fit the moment, in the program's
+// language. Never modal, so the program goes on while a check runs.
 class UpdateWindow : public QDialog {
     Q_OBJECT
 public:
@@ -24,11 +24,17 @@ public:
     void ShowOffer(const QString& text, bool canDownload, bool hasNotes);
     void SetProgress(qint64 received, qint64 total);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 signals:
     void downloadRequested();
     void releaseNotesRequested();
 
 private:
+    // The title and the buttons in the program's language.
+    void SetTexts();
+
     QLabel* message_;
     QProgressBar* progress_;
     QPushButton* download_;
