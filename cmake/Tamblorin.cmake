@@ -51,18 +51,19 @@ function(tamblorin_add_library name)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
-# tamblorin_add_resource_generator(<target> SOURCES <files...> COMMENT <text>)
-# A small program, built from SOURCES, that writes files into Resources/ at build
-# time; <target> runs it (offscreen, so it may draw text) whenever it changes.
+# tamblorin_add_resource_generator(<target> SOURCES <files...> [ARGS <more...>] COMMENT <text>)
+# A small program, built from SOURCES, that writes files into Resources/ (its
+# first argument, then ARGS) at build time; <target> runs it (offscreen, so it
+# may draw text) whenever it changes.
 function(tamblorin_add_resource_generator target)
-  cmake_parse_arguments(G "" "COMMENT" "SOURCES" ${ARGN})
+  cmake_parse_arguments(G "" "COMMENT" "SOURCES;ARGS" ${ARGN})
   add_executable(${target}_generator ${G_SOURCES})
   target_link_libraries(${target}_generator PRIVATE Qt6::Gui)
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.stamp)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-            $<TARGET_FILE:${target}_generator> ${TAMBLORIN_RESOURCES_DIR}
+            $<TARGET_FILE:${target}_generator> ${TAMBLORIN_RESOURCES_DIR} ${G_ARGS}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${target}_generator
     COMMENT "${G_COMMENT} into ${TAMBLORIN_RESOURCES_DIR}"

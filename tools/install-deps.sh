@@ -13,6 +13,7 @@ packages=(
   libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool
+  desktop-file-utils
 )
 
 missing=()

@@ -144,3 +144,12 @@ QList<GeneratedPicture> Backgrounds()
         {QStringLiteral("A Dog.jpg"), DogBackdrop()},
     };
 }
+
+QList<GeneratedPicture> DesktopIcons()
+{
+    QList<GeneratedPicture> icons;
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        icons.append({QStringLiteral("%1x%1/apps/tamblorin.png").arg(side),
+                      Paint(side, side, [side](QPainter& p) { AppIcon(p, side >= 48); }, true)});
+    return icons;
+}

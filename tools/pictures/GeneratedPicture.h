@@ -20,3 +20,6 @@ QList<GeneratedPicture> ButtonIcons();
 QList<GeneratedPicture> ToolIcons();
 // The checkerboards, the application icon and the splash backdrop.
 QList<GeneratedPicture> Backgrounds();
+// The application icon of the desktop at the usual sizes, transparent around
+// its tile, named by their place in an icon theme ("16x16/apps/tamblorin.png").
+QList<GeneratedPicture> DesktopIcons();

@@ -1,4 +1,5 @@
-// Draws the interface pictures into the folder given on the command line.
+// Draws the interface pictures into the resources folder given on the command
+// line, and the desktop's application icons into the icon theme folder after it.
 #include "GeneratedPicture.h"
 
 #include <QColorSpace>
@@ -14,6 +15,10 @@ namespace {
 bool Write(const QDir& folder, const GeneratedPicture& picture)
 {
     const QString path = folder.filePath(picture.fileName);
+    if (!QFileInfo(path).dir().mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create the folder of %s\n", qPrintable(path));
+        return false;
+    }
     const QString suffix = QFileInfo(picture.fileName).suffix().toLower();
     QImage image = picture.image;
     const bool keepsAlpha = suffix == QLatin1String("png") || suffix == QLatin1String("tiff");
@@ -35,25 +40,27 @@ bool Write(const QDir& folder, const GeneratedPicture& picture)
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <resources folder>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <resources folder> <icon theme folder>\n", argv[0]);
         return 2;
     }
-    QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
-        return 1;
-    }
-    QList<GeneratedPicture> pictures = ButtonIcons() + ToolIcons() + Backgrounds() + SliderPieces();
-    QSet<QString> seen;
-    for (const GeneratedPicture& picture : pictures) {
-        if (picture.image.isNull() || seen.contains(picture.fileName)) {
-            std::fprintf(stderr, "bad or repeated picture %s\n", qPrintable(picture.fileName));
-            return 1;
+    const QDir resources(QString::fromLocal8Bit(argv[1]));
+    const QDir theme(QString::fromLocal8Bit(argv[2]));
+    const QList<std::pair<QDir, QList<GeneratedPicture>>> sets{
+        {resources, ButtonIcons() + ToolIcons() + Backgrounds() + SliderPieces()},
+        {theme, DesktopIcons()},
+    };
+    for (const auto& [folder, pictures] : sets) {
+        QSet<QString> seen;
+        for (const GeneratedPicture& picture : pictures) {
+            if (picture.image.isNull() || seen.contains(picture.fileName)) {
+                std::fprintf(stderr, "bad or repeated picture %s\n", qPrintable(picture.fileName));
+                return 1;
+            }
+            seen.insert(picture.fileName);
+            if (!Write(folder, picture))
+                return 1;
         }
-        seen.insert(picture.fileName);
-        if (!Write(folder, picture))
-            return 1;
     }
     return 0;
 }
