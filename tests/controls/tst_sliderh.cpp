@@ -27,6 +27,7 @@ private slots:
     void keysStepFromTickToTick_data();
     void keysStepFromTickToTick();
     void keysDoNothingWithTheMouseOutside();
+    void arrowKeysDoNotStep();
     void keysArePassedOnToTheWindow();
     void pointerIsHighlightedWhileTheMouseIsOver();
     void outlineFollowsTheSetUp();
@@ -256,6 +257,22 @@ void TestSliderH::keysDoNothingWithTheMouseOutside()
     TypeOnCanvas(*slider_, '+');
     TypeOnCanvas(*slider_, '-');
     QCOMPARE(slider_->PointerPosition(), 180);
+}
+
+// The user guide tells "+" and "-": the arrow keys move nothing.
+void TestSliderH::arrowKeysDoNotStep()
+{
+    MakeTolerance();
+    slider_->SetValue(50);
+    ShowAndSettle(*window_);
+    MoveMouseInto(*slider_, QPoint(50, 10));
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down}) {
+        QTest::keyClick(slider_->Cnvs(), key);
+        Settle();
+        QCOMPARE(slider_->PointerPosition(), 150);
+    }
+    TypeOnCanvas(*slider_, '-');
+    QCOMPARE(slider_->PointerPosition(), 120);
 }
 
 void TestSliderH::keysArePassedOnToTheWindow()

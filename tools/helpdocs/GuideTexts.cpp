@@ -12,16 +12,17 @@ QList<Guide> Guides()
                         "press the quick-help button for a guided tour."),
          {
              {QStringLiteral("Opening a picture"),
-              QStringLiteral("Press the Open button and choose a picture: JPEG, PNG, TIFF, GIF, "
-                             "BMP, PDF, PSD, SVG and other kinds are read. You can also drop a "
+              QStringLiteral("Press the Open button and choose a picture: JPEG, PNG, GIF, BMP, "
+                             "TIFF and PDF files are read, and PSD, PICT, JPEG 2000 and ICNS "
+                             "files too; any other file opens as its icon. You can also drop a "
                              "JPG, BMP, PNG, TIFF, GIF or PCT file on the window, or choose one "
                              "of the recent files. When the current work has unsaved changes, "
                              "Tamblorin first asks whether to save them.")},
              {QStringLiteral("Cropping"),
               QStringLiteral("The picture is fitted into the square canvas and the largest centred "
-                             "square is drawn as the crop frame. Drag the frame to move it and "
-                             "drag its corners to resize it, then press the Crop button to "
-                             "validate. The framed square becomes the working picture.")},
+                             "square is drawn as the crop frame. Drag the frame to move it, or its "
+                             "top-left or bottom-right corner to resize it, then press the Crop "
+                             "button or Return. The framed square becomes the working picture.")},
              {QStringLiteral("Picking the colour"),
               QStringLiteral("Switch the picker on and click the colour to remove in the picture. "
                              "The colour read-out shows its red, green and blue values, and the "
@@ -30,19 +31,26 @@ QList<Guide> Guides()
              {QStringLiteral("Tolerance"),
               QStringLiteral("The tolerance slider sets how far a colour may lie from the picked "
                              "one on each of the red, green and blue channels and still count as "
-                             "the same colour. Use the arrow keys on the slider for single steps. "
-                             "Start low and raise it until the background is caught.")},
+                             "the same colour. With the mouse over the slider, the \"+\" and \"-\" "
+                             "keys move it to the next or previous mark. Start low, and raise it "
+                             "and press Mask again until the background is caught.")},
              {QStringLiteral("Building the mask"),
               QStringLiteral("Press the Mask button: every pixel whose colour lies within the "
                              "tolerance becomes transparent, every other pixel stays opaque. "
                              "Pixels that were transparent already stay transparent. The mask can "
                              "then be inverted, softened (blur) or hardened (sharpen).")},
              {QStringLiteral("Tools"),
-              QStringLiteral("Choose a tool kind with the tool button: erase the picture, erase the "
-                             "mask or paint. Choose the round or square shape and set the tool "
-                             "size with the arrows. With the picker on, a right click on the "
-                             "canvas opens a menu with flood fill, colour fill, colourise and "
-                             "colour change.")},
+              QStringLiteral("Right-click the tool-kind button and choose in its menu: erase the "
+                             "picture, erase the mask (the picture comes back) or paint with the "
+                             "substitution colour. Click the shape button for a segment, an oval "
+                             "or a rectangle, and set the width and height with the arrows. "
+                             "Switch the tool on, then drag on the canvas; with the segment, click "
+                             "the points of the line and click the last one again to end it.\n\n"
+                             "With the picker on, a right click on the canvas takes the colour "
+                             "there and offers what the tool kind can do at that point: erase "
+                             "inside the tool or flood fill (erase picture), bring the picture "
+                             "back inside the tool (erase mask), colour fill, colourise or colour "
+                             "change (paint, once the colours are chosen).")},
              {QStringLiteral("Effects"),
               QStringLiteral("The Vignette dialog adds a round or square vignette, sharp or smooth, "
                              "with its aperture and corner radius. The Mirror dialog adds a "
@@ -69,17 +77,19 @@ QList<Guide> Guides()
                         "bouton d'aide rapide pour une visite guidée."),
          {
              {QStringLiteral("Ouvrir une image"),
-              QStringLiteral("Appuyez sur le bouton Ouvrir et choisissez une image : JPEG, PNG, "
-                             "TIFF, GIF, BMP, PDF, PSD, SVG et d'autres formats sont lus. Vous "
+              QStringLiteral("Appuyez sur le bouton Ouvrir et choisissez une image : les fichiers "
+                             "JPEG, PNG, GIF, BMP, TIFF et PDF sont lus, ainsi que PSD, PICT, "
+                             "JPEG 2000 et ICNS ; tout autre fichier s'ouvre comme son icône. Vous "
                              "pouvez aussi déposer un fichier JPG, BMP, PNG, TIFF, GIF ou PCT sur "
                              "la fenêtre, ou choisir un fichier récent. Si le travail en cours "
                              "n'est pas enregistré, Tamblorin vous demande d'abord s'il faut "
                              "l'enregistrer.")},
              {QStringLiteral("Recadrer"),
               QStringLiteral("L'image est ajustée au canevas carré et le plus grand carré centré est "
-                             "dessiné comme cadre. Faites glisser le cadre pour le déplacer et ses "
-                             "coins pour le redimensionner, puis appuyez sur le bouton Recadrer "
-                             "pour valider. Le carré choisi devient l'image de travail.")},
+                             "dessiné comme cadre. Faites glisser le cadre pour le déplacer, ou son "
+                             "coin supérieur gauche ou inférieur droit pour le redimensionner, "
+                             "puis appuyez sur le bouton Recadrer ou sur Entrée. Le carré choisi "
+                             "devient l'image de travail.")},
              {QStringLiteral("Choisir la couleur"),
               QStringLiteral("Activez la pipette et cliquez dans l'image sur la couleur à retirer. "
                              "L'affichage indique ses valeurs de rouge, vert et bleu, et les "
@@ -87,20 +97,28 @@ QList<Guide> Guides()
                              "tolérance accepte.")},
              {QStringLiteral("Tolérance"),
               QStringLiteral("Le curseur de tolérance fixe l'écart permis sur chacun des canaux "
-                             "rouge, vert et bleu par rapport à la couleur choisie. Les flèches du "
-                             "clavier déplacent le curseur pas à pas. Commencez bas et augmentez "
-                             "jusqu'à ce que le fond soit pris.")},
+                             "rouge, vert et bleu par rapport à la couleur choisie. La souris sur "
+                             "le curseur, les touches \"+\" et \"-\" le mènent au repère suivant ou "
+                             "précédent. Commencez bas, puis augmentez et appuyez de nouveau sur "
+                             "Masque jusqu'à ce que le fond soit pris.")},
              {QStringLiteral("Construire le masque"),
               QStringLiteral("Appuyez sur le bouton Masque : chaque pixel dont la couleur est dans la "
                              "tolérance devient transparent, les autres restent opaques. Les pixels "
                              "déjà transparents le restent. Le masque peut ensuite être inversé, "
                              "adouci (flou) ou durci (netteté).")},
              {QStringLiteral("Outils"),
-              QStringLiteral("Choisissez le genre d'outil avec le bouton d'outil : effacer l'image, "
-                             "effacer le masque ou peindre. Choisissez la forme ronde ou carrée et "
-                             "la taille avec les flèches. Pipette active, un clic droit sur le "
-                             "canevas ouvre un menu avec le remplissage, le remplissage de couleur, "
-                             "la colorisation et le changement de couleur.")},
+              QStringLiteral("Faites un clic droit sur le bouton du genre d'outil et choisissez "
+                             "dans son menu : effacer l'image, effacer le masque (l'image revient) "
+                             "ou peindre avec la couleur de substitution. Cliquez sur le bouton de "
+                             "forme pour un segment, un ovale ou un rectangle, et réglez la largeur "
+                             "et la hauteur avec les flèches. Activez l'outil, puis faites glisser "
+                             "la souris sur le canevas ; avec le segment, cliquez les points de la "
+                             "ligne et cliquez de nouveau le dernier pour la finir.\n\n"
+                             "Pipette active, un clic droit sur le canevas prend la couleur à cet "
+                             "endroit et propose ce que le genre d'outil peut y faire : effacer "
+                             "dans l'outil ou remplir (effacer l'image), faire revenir l'image dans "
+                             "l'outil (effacer le masque), remplissage de couleur, colorisation ou "
+                             "changement de couleur (peindre, une fois les couleurs choisies).")},
              {QStringLiteral("Effets"),
               QStringLiteral("Le dialogue Vignette ajoute une vignette ronde ou carrée, nette ou "
                              "douce, avec son ouverture et son rayon d'angle. Le dialogue Miroir "
@@ -129,8 +147,9 @@ QList<Guide> Guides()
                         "die Schnellhilfe-Taste für eine Führung."),
          {
              {QStringLiteral("Ein Bild öffnen"),
-              QStringLiteral("Drücken Sie die Taste Öffnen und wählen Sie ein Bild: JPEG, PNG, "
-                             "TIFF, GIF, BMP, PDF, PSD, SVG und weitere Formate werden gelesen. "
+              QStringLiteral("Drücken Sie die Taste Öffnen und wählen Sie ein Bild: JPEG-, PNG-, "
+                             "GIF-, BMP-, TIFF- und PDF-Dateien werden gelesen, ebenso PSD, PICT, "
+                             "JPEG 2000 und ICNS; jede andere Datei öffnet sich als ihr Icon. "
                              "Sie können auch eine JPG-, BMP-, PNG-, TIFF-, GIF- oder PCT-Datei "
                              "auf das Fenster ziehen oder eine zuletzt geöffnete Datei wählen. "
                              "Hat die aktuelle Arbeit ungesicherte Änderungen, fragt Tamblorin "
@@ -138,9 +157,9 @@ QList<Guide> Guides()
              {QStringLiteral("Zuschneiden"),
               QStringLiteral("Das Bild wird in die quadratische Arbeitsfläche eingepasst, und das "
                              "größte zentrierte Quadrat wird als Rahmen gezeichnet. Ziehen Sie den "
-                             "Rahmen, um ihn zu verschieben, und seine Ecken, um seine Größe zu "
-                             "ändern; drücken Sie dann die Taste Zuschneiden. Das Quadrat wird "
-                             "zum Arbeitsbild.")},
+                             "Rahmen, um ihn zu verschieben, oder seine linke obere oder rechte "
+                             "untere Ecke, um seine Größe zu ändern; drücken Sie dann die Taste "
+                             "Zuschneiden oder die Eingabetaste. Das Quadrat wird zum Arbeitsbild.")},
              {QStringLiteral("Die Farbe aufnehmen"),
               QStringLiteral("Schalten Sie die Pipette ein und klicken Sie im Bild auf die zu "
                              "entfernende Farbe. Die Anzeige nennt ihre Rot-, Grün- und Blauwerte, "
@@ -148,20 +167,29 @@ QList<Guide> Guides()
                              "die Toleranz zulässt.")},
              {QStringLiteral("Toleranz"),
               QStringLiteral("Der Toleranzregler legt fest, wie weit eine Farbe auf jedem der Kanäle "
-                             "Rot, Grün und Blau von der aufgenommenen abweichen darf. Mit den "
-                             "Pfeiltasten bewegt sich der Regler schrittweise. Beginnen Sie niedrig "
-                             "und erhöhen Sie, bis der Hintergrund erfasst ist.")},
+                             "Rot, Grün und Blau von der aufgenommenen abweichen darf. Steht die "
+                             "Maus über dem Regler, bringen ihn die Tasten \"+\" und \"-\" zur "
+                             "nächsten oder vorigen Marke. Beginnen Sie niedrig, erhöhen Sie und "
+                             "drücken Sie erneut Maske, bis der Hintergrund erfasst ist.")},
              {QStringLiteral("Die Maske bauen"),
               QStringLiteral("Drücken Sie die Taste Maske: Jedes Pixel, dessen Farbe innerhalb der "
                              "Toleranz liegt, wird transparent, alle anderen bleiben deckend. "
                              "Bereits transparente Pixel bleiben transparent. Die Maske lässt sich "
                              "danach umkehren, weichzeichnen oder schärfen.")},
              {QStringLiteral("Werkzeuge"),
-              QStringLiteral("Wählen Sie mit der Werkzeugtaste die Art: Bild radieren, Maske "
-                             "radieren oder malen. Wählen Sie die runde oder eckige Form und die "
-                             "Größe mit den Pfeilen. Bei eingeschalteter Pipette öffnet ein "
-                             "Rechtsklick auf die Arbeitsfläche ein Menü mit Füllen, Farbfüllung, "
-                             "Einfärben und Farbwechsel.")},
+              QStringLiteral("Ein Rechtsklick auf die Taste der Werkzeugart öffnet ihr Menü: Bild "
+                             "radieren, Maske radieren (das Bild kommt zurück) oder mit der "
+                             "Ersatzfarbe malen. Klicken Sie auf die Formtaste für Strecke, Oval "
+                             "oder Rechteck, und stellen Sie Breite und Höhe mit den Pfeilen ein. "
+                             "Schalten Sie das Werkzeug ein und ziehen Sie auf der Arbeitsfläche; "
+                             "mit der Strecke klicken Sie die Punkte der Linie und zum Schluss "
+                             "den letzten noch einmal.\n\n"
+                             "Bei eingeschalteter Pipette nimmt ein Rechtsklick auf die "
+                             "Arbeitsfläche die Farbe dort auf und bietet an, was die Werkzeugart "
+                             "an dieser Stelle kann: im Werkzeug radieren oder füllen (Bild "
+                             "radieren), das Bild im Werkzeug zurückholen (Maske radieren), "
+                             "Farbfüllung, Einfärben oder Farbwechsel (malen, sobald die Farben "
+                             "gewählt sind).")},
              {QStringLiteral("Effekte"),
               QStringLiteral("Der Dialog Vignette fügt eine runde oder eckige Vignette hinzu, scharf "
                              "oder weich, mit Öffnung und Eckenradius. Der Dialog Spiegel fügt "
