@@ -67,6 +67,17 @@ class HelpTest : public QObject {
         }
     }
 
+    // The English cannot-find message, then the web copy.
+    void expectMessageAndWebCopy(const FakeMessageBoxes& boxes)
+    {
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().text,
+                 QStringLiteral("Unable to find file MacHelpTamblorinEnglish.pdf.\n"
+                                "Try to locate the file on the web."));
+        QCOMPARE(urls_.opened.size(), 1);
+        QCOMPARE(urls_.opened.first().scheme(), QStringLiteral("https"));
+    }
+
     static HelpViewer* shownViewer()
     {
         HelpViewer* viewer = HelpViewer::Existing();
@@ -132,9 +143,7 @@ private slots:
         FakeMessageBoxes boxes;
         HelpCommand::DoHelp();
         file.remove();
-        QCOMPARE(boxes.shown.size(), 1);
-        QCOMPARE(urls_.opened.size(), 1);
-        QCOMPARE(urls_.opened.first().scheme(), QStringLiteral("https"));
+        expectMessageAndWebCopy(boxes);
     }
 
     // No application opens PDF files: the guide is shown in the program's own
@@ -215,12 +224,7 @@ private slots:
         FakeMessageBoxes boxes;
         HelpCommand::DoHelp();
         QVERIFY(!shownViewer());
-        QCOMPARE(boxes.shown.size(), 1);
-        QCOMPARE(boxes.shown.first().text,
-                 QStringLiteral("Unable to find file MacHelpTamblorinEnglish.pdf.\n"
-                                "Try to locate the file on the web."));
-        QCOMPARE(urls_.opened.size(), 1);
-        QCOMPARE(urls_.opened.first().scheme(), QStringLiteral("https"));
+        expectMessageAndWebCopy(boxes);
     }
 
     void missingGuideFallsBackToTheWeb_data()
@@ -282,9 +286,7 @@ private slots:
         QVERIFY(QDir(resources_.path()).mkpath(QStringLiteral("Documentation Mac/") + RiravBasic::HelpFileName));
         FakeMessageBoxes boxes;
         HelpCommand::DoHelp();
-        QCOMPARE(boxes.shown.size(), 1);
-        QCOMPARE(urls_.opened.size(), 1);
-        QCOMPARE(urls_.opened.first().scheme(), QStringLiteral("https"));
+        expectMessageAndWebCopy(boxes);
     }
 
     // The guides written by the build open as PDF and speak their language.
