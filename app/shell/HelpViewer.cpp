@@ -25,7 +25,6 @@ HelpViewer::HelpViewer()
     : QWidget(nullptr, Qt::Window), view_(new QPdfView(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     view_->setObjectName(QStringLiteral("HelpView"));
     view_->setDocument(&document_);
     view_->setPageMode(QPdfView::PageMode::MultiPage);
