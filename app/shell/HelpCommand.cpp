@@ -3,6 +3,7 @@
 #include "app/base/InterfacePictures.h"
 #include "app/shell/HelpViewer.h"
 #include "localisation/RiravBasic.h"
+#include "platform/core/DesktopApplications.h"
 #include "platform/core/MessageBox.h"
 
 #include <QDesktopServices>
@@ -20,7 +21,10 @@ DocumentOpener& opener()
 
 bool openWithDesktop(const QUrl& document)
 {
-    return opener() ? opener()(document) : QDesktopServices::openUrl(document);
+    if (opener())
+        return opener()(document);
+    return platform::DesktopHasApplicationFor(QStringLiteral("application/pdf"))
+        && QDesktopServices::openUrl(document);
 }
 
 void tellAndOpenTheWebCopy()

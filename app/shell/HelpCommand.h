@@ -15,8 +15,8 @@ QString HelpDocumentPath();
 
 // Hands a local document to the desktop; true when an application took it.
 using DocumentOpener = std::function<bool(const QUrl&)>;
-// Replaces the desktop's opener (QDesktopServices::openUrl); an empty
-// opener puts it back.
+// Replaces the desktop's opener (QDesktopServices::openUrl, once the desktop
+// names an application for PDF files); an empty opener puts it back.
 void SetDocumentOpener(DocumentOpener opener);
 
 void DoHelp();

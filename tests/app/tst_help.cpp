@@ -32,7 +32,21 @@ class HelpTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir resources_;
+    QTemporaryDir desktopBin_;
+    QByteArray savedPath_;
     OpenedUrls urls_;
+
+    // The desktop's answer to which application opens PDF files, from a
+    // stand-in xdg-mime alone on the PATH.
+    void answerPdfApplication(const QByteArray& application)
+    {
+        QFile query(QDir(desktopBin_.path()).filePath(QStringLiteral("xdg-mime")));
+        QVERIFY(query.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        query.write("#!/bin/sh\necho '" + application + "'\n");
+        query.close();
+        query.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", QFile::encodeName(desktopBin_.path()));
+    }
 
     static void setLanguage(int language)
     {
@@ -99,10 +113,15 @@ private slots:
         SetInterfacePicturesFolderForTests(QString());
     }
 
-    void init() { urls_.opened.clear(); }
+    void init()
+    {
+        urls_.opened.clear();
+        savedPath_ = qgetenv("PATH");
+    }
 
     void cleanup()
     {
+        qputenv("PATH", savedPath_);
         HelpCommand::SetDocumentOpener({});
         if (HelpViewer* viewer = HelpViewer::Existing())
             viewer->hide();
@@ -125,6 +144,7 @@ private slots:
         QFETCH(QString, file);
         putGuide(file);
         setLanguage(language);
+        answerPdfApplication("org.example.viewer.desktop");
         FakeMessageBoxes boxes;
         HelpCommand::DoHelp();
         QVERIFY(boxes.shown.isEmpty());
@@ -182,6 +202,19 @@ private slots:
         QCOMPARE(viewer->Document()->pageCount(), 3);
         QCOMPARE(viewer->View()->zoomMode(), QPdfView::ZoomMode::FitToWidth);
         QCOMPARE(viewer->View()->pageMode(), QPdfView::PageMode::MultiPage);
+    }
+
+    // The desktop would accept the guide but names no application for PDF
+    // files, so nothing would open: the program shows the guide itself.
+    void desktopWithoutPdfApplicationShowsTheViewer()
+    {
+        putRealGuide(QStringLiteral("MacHelpTamblorinEnglish.pdf"));
+        answerPdfApplication("");
+        FakeMessageBoxes boxes;
+        HelpCommand::DoHelp();
+        QVERIFY(boxes.shown.isEmpty());
+        QVERIFY(urls_.opened.isEmpty());
+        QVERIFY(shownViewer());
     }
 
     // The pages fill the window's width and scroll; Escape and Ctrl+W close it.
