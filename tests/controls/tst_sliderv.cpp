@@ -28,6 +28,7 @@ private slots:
     void realSliderComputesFromThePosition();
     void legendLeftMovesTheTrackRight();
     void legendLeftStaysWholeInTheCanvas();
+    void legendShapeMadeAnewDrawsTheSame();
     void refusesAsTheHorizontalOne();
 
 private:
@@ -265,6 +266,27 @@ void TestSliderV::legendLeftStaysWholeInTheCanvas()
     // Black on the light track and on the window's colour beside it.
     const double contrast = LegendContrast(canvas, onCanvas);
     QVERIFY2(contrast <= -120, qPrintable(QString::number(contrast)));
+}
+
+// The legend's shape can be made anew from outside; before any set-up the
+// slider still draws and reports nothing, afterwards it draws as before.
+void TestSliderV::legendShapeMadeAnewDrawsTheSame()
+{
+    QSignalSpy spy(slider_, &CSliderV::ValueChanged);
+    slider_->SetStringShape();
+    ShowAndSettle(*window_);
+    QVERIFY(spy.isEmpty());
+
+    MakeMirror();
+    slider_->SetValue(128);
+    slider_->Cnvs()->repaint();
+    Settle();
+    const QImage before = CanvasPixels(*window_, *slider_);
+    slider_->SetStringShape();
+    slider_->Cnvs()->repaint();
+    Settle();
+    QCOMPARE(CanvasPixels(*window_, *slider_), before);
+    QCOMPARE(Reports(spy), QList<double>{128.0});
 }
 
 QTEST_MAIN(TestSliderV)
