@@ -110,6 +110,13 @@ void CSliderH::DrawLegend(QPainter& painter, const QString& text)
                       ? platform::Int(metrics.ascent())
                       : platform::Int(canvas_->height() + metrics.ascent() - metrics.height());
     painter.setFont(LegendFont());
+    // The white text gets a dark rim one pixel wide, so that it reads where it
+    // stands over the light track (legend above the track) as on the window.
+    painter.setPen(QColor(0x00, 0x00, 0x00));
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx != 0 || dy != 0)
+                painter.drawText(QPointF(x + dx, y + dy), text);
     painter.setPen(QColor(0xFF, 0xFF, 0xFF));
     painter.drawText(QPointF(x, y), text);
 }

@@ -6,6 +6,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -116,11 +118,16 @@ void CSliderV::DrawLegend(QPainter& painter, const QString& text)
 {
     if (legPos_ != 0 && legPos_ != 1)
         return;
-    const double w = QFontMetricsF(sh_.font).horizontalAdvance(text);
+    const QFontMetricsF metrics(sh_.font);
+    const double w = metrics.horizontalAdvance(text);
     const int y = platform::Int(start_.height() + margin_ + (ruler_.height() - w) / 2);
-    const int x = legPos_ == 0 ? kLegendX : shift_ + 1;
+    int x = legPos_ == 0 ? kLegendX : shift_ + 1;
     // Turned back a quarter, the text reads upward with its baseline at x; it
-    // covers y .. y + w along the track.
+    // covers y .. y + w along the track and x - ascent .. x + descent across
+    // it. A turned text is kept whole inside the canvas: left of the track
+    // (legend position 1) the baseline moves in until the ascent fits.
+    x = std::max(x, platform::Int(std::ceil(metrics.ascent())));
+    x = std::min(x, canvas_->width() - platform::Int(std::ceil(metrics.descent())));
     painter.save();
     painter.setFont(sh_.font);
     painter.setPen(sh_.fill);

@@ -17,6 +17,10 @@ public:
         return CheckClassVersion(QStringLiteral("CSliderV"), ClassVersion(), currentVersion);
     }
 
+    // Makes the legend's text shape anew: "System" 12, plain, black, turned a
+    // quarter back. Every set-up calls it; the text is set at each paint.
+    void SetStringShape();
+
 protected:
     controls::SliderPieces Pieces(int legendPosition) const override;
     void DefineSlider(int length, int legendPosition) override;
@@ -34,7 +38,6 @@ private:
         QColor fill;
         double rotation;
     };
-    void SetStringShape();
 
     StringShape sh_;
     int stringShapeWidth_ = 0;

@@ -43,6 +43,8 @@ void SetBackgroundSwatch(bool on)
 }
 
 // The largest centred square of the fitted picture becomes the crop frame.
+// A picture more than C times longer than wide keeps a short side of one
+// pixel, so that it still shows and can be framed.
 void FitIntoCanvas(int w, int h)
 {
     const int c = CanvasSize;
@@ -50,7 +52,7 @@ void FitIntoCanvas(int w, int h)
     int dW, dH;
     if (ratio >= 1.0) {
         dW = c;
-        dH = Int(c / ratio);
+        dH = std::max(1, Int(c / ratio));
         CropSize = dH;
         LTCropX = Int((c - dH) / 2.0);
         LTCropY = Int((c - dH) / 2.0);
@@ -60,7 +62,7 @@ void FitIntoCanvas(int w, int h)
         CropYmax = LTCropY + dH;
         CropScale = double(w) / c;
     } else {
-        dW = Int(c * ratio);
+        dW = std::max(1, Int(c * ratio));
         dH = c;
         CropSize = dW;
         LTCropX = Int((c - dW) / 2.0);

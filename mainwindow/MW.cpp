@@ -112,20 +112,27 @@ void MW::Layout()
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QRect MW::AvailableArea() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, DesignWidth, DesignHeight);
+    // The menu bar stands above the content and takes its room from the screen.
+    return area.adjusted(0, menuWidget() ? menuWidget()->sizeHint().height() : 0, 0, 0);
+}
+
 int MW::AvailableHeight() const
 {
     if (availableHeightSource())
         return availableHeightSource()();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenHeight = screen ? screen->availableGeometry().height() : DesignHeight;
-    // The menu bar stands above the content and takes its room from the screen.
-    return screenHeight - (menuWidget() ? menuWidget()->sizeHint().height() : 0);
+    return AvailableArea().height();
 }
 
 void MW::Event_Open()
 {
     using namespace OpenSaveSharePict;
     setAcceptDrops(true);
+    // Near the top of the screen until the application centres the window.
+    MoveContentTo(ContentGeometry().left(), AvailableArea().top() + 20);
     MWHeightMax = AvailableHeight();
     int height = DesignHeight;
     int side = kFullCanvas;

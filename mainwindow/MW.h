@@ -282,6 +282,8 @@ private:
     // The picker and the drawing tool switched off before a dialog takes over.
     void SwitchToolsOff();
     void PlaceBottomRow();
+    // The first screen's available area under the menu bar.
+    QRect AvailableArea() const;
     int AvailableHeight() const;
 
     // The crop phase's side of the canvas handlers.

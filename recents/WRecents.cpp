@@ -141,13 +141,18 @@ void WRecents::changeEvent(QEvent* event)
 
 bool WRecents::eventFilter(QObject* watched, QEvent* event)
 {
-    // On the closed pop-up the wheel and the arrow keys would step through the
-    // rows, each step a choice that opens a picture: only the opened list chooses.
+    // On the closed pop-up the wheel, the arrow keys and typed letters (its
+    // type-ahead search) would select a row, each a choice that opens a
+    // picture: only the opened list chooses.
     if (watched == recents_) {
-        if (event->type() == QEvent::Wheel)
+        if (event->type() == QEvent::Wheel || event->type() == QEvent::InputMethod)
             return true;
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
+            const QString typed = key->text();
+            // Space opens the list, as a click does.
+            if (!typed.isEmpty() && typed.at(0).isPrint() && key->key() != Qt::Key_Space)
+                return true;
             const bool opensTheList = key->modifiers().testFlag(Qt::AltModifier);
             switch (key->key()) {
             case Qt::Key_Up:

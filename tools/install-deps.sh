@@ -12,7 +12,7 @@ packages=(
   libssl-dev openssl
   libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth xdotool
+  xvfb xauth xdotool libxcb1-dev
   desktop-file-utils
 )
 

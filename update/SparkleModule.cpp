@@ -67,13 +67,14 @@ void InitSparkle()
     gSparkleOn = true;
     withFrameworkHandler([] {
         const QString folder = executableFolder();
-        // The framework gives no item for a name that nothing carries.
-        const QFileInfo item(QDir(folder).filePath(QStringLiteral("Sparkle.framework")));
-        if (folder.isEmpty() || !item.exists()) {
+        // Only an executable folder that cannot be found gives no item; a
+        // missing "Sparkle.framework" is an item that the framework fails to load.
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
             gSparkleOn = false;
             platform::MsgBox(QStringLiteral("Nil folder item"));
             return;
         }
+        const QFileInfo item(QDir(folder).filePath(QStringLiteral("Sparkle.framework")));
         if (!platform::SUUpdater::LoadFramework(item)) {
             platform::MsgBox(StrSparkleInitError);
             gSparkleOn = false;

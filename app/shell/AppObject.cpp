@@ -26,9 +26,11 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QLocale>
 #include <QStandardPaths>
 
 namespace {
@@ -257,6 +259,26 @@ void AppObject::WarnAboutReducedCanvas()
     const QString n = QString::number(side);
     platform::MsgBox(RiravMask::StrReducedWorkSpace + n + u'x' + n + QStringLiteral(" pixels"),
                      platform::MsgFlag::Information, warningTitle());
+}
+
+QString AppObject::GetDateTimeStr(const QString& kind)
+{
+    return GetDateTimeStr(kind, QDateTime::currentDateTime());
+}
+
+QString AppObject::GetDateTimeStr(const QString& kind, const QDateTime& moment)
+{
+    const QLocale system = QLocale::system();
+    const QString upper = kind.toUpper();
+    QLocale::FormatType dateFormat;
+    if (upper == u"LONG")
+        dateFormat = QLocale::LongFormat;
+    else if (upper == u"SHORT")
+        dateFormat = QLocale::ShortFormat;
+    else
+        return {};
+    return system.toString(moment.date(), dateFormat) + u' '
+           + system.toString(moment.time(), QLocale::LongFormat);
 }
 
 bool AppObject::Event_CancelClose()

@@ -8,6 +8,7 @@
 #include <memory>
 
 class MainWindowPort;
+class QDateTime;
 class QMenuBar;
 
 // The application object: start-up, the menu commands, closing and quitting,
@@ -39,6 +40,12 @@ public:
     void ReadThisFile(const QString& path);
     void ReadPreferences();
     bool WritePreferences();
+
+    // The current date and time in the system's formats: "LONG" (in any letter
+    // case) the long date and the long time, "SHORT" the short date and the
+    // long time, each pair joined by a blank; any other kind gives "".
+    static QString GetDateTimeStr(const QString& kind);
+    static QString GetDateTimeStr(const QString& kind, const QDateTime& moment);
 
     // Runs the handler bound to the item's name; false when there is none.
     bool RunMenuHandler(const QString& itemName);

@@ -1,6 +1,7 @@
 #include "SaveChangesQuestion.h"
 
 #include "localisation/RiravBasic.h"
+#include "platform/widgets/EmptyWindowTitle.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,6 +14,7 @@ SaveChangesAnswer AskToSaveChanges()
     box.setTextFormat(Qt::PlainText);
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(QString());
+    platform::KeepEmptyTitleEmpty(&box);
     QPushButton* save = box.addButton(RiravBasic::StrSave, QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(RiravBasic::StrCancel, QMessageBox::RejectRole);
     QPushButton* dontSave = box.addButton(RiravBasic::StrNoSave, QMessageBox::DestructiveRole);

@@ -159,6 +159,7 @@ QFont Graphics::font() const
     f.setPixelSize(qMax(1, qRound(textSize_ > 0 ? textSize_ : kDefaultTextSize)));
     f.setBold(bold_);
     f.setItalic(italic_);
+    f.setUnderline(underline_);
     return f;
 }
 

@@ -37,6 +37,8 @@ public:
     void setBold(bool on) { bold_ = on; }
     bool italic() const { return italic_; }
     void setItalic(bool on) { italic_ = on; }
+    bool underline() const { return underline_; }
+    void setUnderline(bool on) { underline_ = on; }
 
     // A line from A to B covers every pen box whose top-left corner lies on the segment.
     void drawLine(int x1, int y1, int x2, int y2);
@@ -85,6 +87,7 @@ private:
     double textSize_ = 0;
     bool bold_ = false;
     bool italic_ = false;
+    bool underline_ = false;
     std::function<void()> changed_;
 };
 

@@ -1,5 +1,7 @@
 #include "MessageBoxDialog.h"
 
+#include "EmptyWindowTitle.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -76,6 +78,7 @@ int MessageBoxDialog::Run(const MessageBoxRequest& request, QWidget* parent)
     box.setTextFormat(Qt::PlainText);
     box.setIcon(iconFor(request.flags));
     box.setWindowTitle(request.title);
+    KeepEmptyTitleEmpty(&box);
     box.setText(request.text);
 
     const QList<int> codes = MessageBoxButtons(request.flags);

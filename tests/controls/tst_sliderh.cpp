@@ -36,6 +36,8 @@ private slots:
     void travelIsNeverShorterThanTheBoundLabels();
     void secondSetUpKeepsTheLastReport();
     void realSliderFormatsItsLegend();
+    void legendReadsAboveAndBelowTheTrack_data();
+    void legendReadsAboveAndBelowTheTrack();
 
 private:
     CSliderH* MakeTolerance();
@@ -77,16 +79,21 @@ CSliderH* TestSliderH::MakeTolerance()
 
 QImage TestSliderH::ExpectedLegendBand(const QString& text, int canvasHeight, int rulerWidth, int top)
 {
-    QFont font(QStringLiteral("System"));
-    font.setPixelSize(12);
+    const QFont font = LegendTestFont();
     const QFontMetricsF metrics(font);
     QImage band(slider_->Cnvs()->width(), canvasHeight, QImage::Format_RGB32);
     band.fill(kWindowColor);
     QPainter painter(&band);
     painter.setFont(font);
-    painter.setPen(Qt::white);
     const int x = int((rulerWidth - metrics.horizontalAdvance(text)) / 2 + 8);
     const int y = int(canvasHeight + metrics.ascent() - metrics.height());
+    // White with a dark rim one pixel wide.
+    painter.setPen(Qt::black);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx != 0 || dy != 0)
+                painter.drawText(QPointF(x + dx, y + dy), text);
+    painter.setPen(Qt::white);
     painter.drawText(QPointF(x, y), text);
     painter.end();
     return band.copy(0, top, band.width(), canvasHeight - top);
@@ -395,8 +402,7 @@ void TestSliderH::refusedSetUpLeavesTheSliderAsItWas()
 
 void TestSliderH::travelIsNeverShorterThanTheBoundLabels()
 {
-    QFont font(QStringLiteral("System"));
-    font.setPixelSize(12);
+    const QFont font = LegendTestFont();
     const int label = int(QFontMetricsF(font).horizontalAdvance(QStringLiteral("-1000000")));
     QVERIFY(slider_->Resize(5, -1000000, 1000000, QString(), 4, 1, 0x7F7F7F));
     QCOMPARE(slider_->width(), label + LineRight()->width() + 6);
@@ -441,6 +447,41 @@ void TestSliderH::realSliderFormatsItsLegend()
     QCOMPARE(slider_->PointerPosition(), 50);
     QCOMPARE(slider_->GetValue(), 2.5);
     QCOMPARE(spy.count(), 1);
+}
+
+// The white legend stands out from what lies around it, over the light
+// track (legend above) as on the window (legend below).
+void TestSliderH::legendReadsAboveAndBelowTheTrack_data()
+{
+    QTest::addColumn<int>("legendPosition");
+    QTest::newRow("above the track") << 0;
+    QTest::newRow("below the track") << 1;
+}
+
+void TestSliderH::legendReadsAboveAndBelowTheTrack()
+{
+    QFETCH(int, legendPosition);
+    QVERIFY(slider_->Resize(300, 0, 100, QStringLiteral("%"), 10, legendPosition, 0x7F7F7F));
+    slider_->SetValue(100); // the pointer at the far end, away from the legend
+    ShowAndSettle(*window_);
+    const QImage canvas = CanvasPixels(*window_, *slider_);
+
+    const QFont font = LegendTestFont();
+    const QFontMetricsF metrics(font);
+    const QString text = QStringLiteral("100 %");
+    const int x = int((300 - metrics.horizontalAdvance(text)) / 2 + 8);
+    const int y = legendPosition == 0 ? int(metrics.ascent())
+                                      : int(canvas.height() + metrics.ascent() - metrics.height());
+    QImage glyphs(canvas.size(), QImage::Format_RGB32);
+    glyphs.fill(Qt::black);
+    QPainter painter(&glyphs);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QPointF(x, y), text);
+    painter.end();
+
+    const double contrast = LegendContrast(canvas, glyphs);
+    QVERIFY2(contrast >= 200, qPrintable(QString::number(contrast)));
 }
 
 QTEST_MAIN(TestSliderH)

@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTest>
+#include <cmath>
+#include <utility>
 
 // The mirror dialog's height slider: upright, the maximum at the top.
 class TestSliderV : public QObject {
@@ -25,6 +27,8 @@ private slots:
     void keysDoNothingWithTheMouseOutside();
     void realSliderComputesFromThePosition();
     void legendLeftMovesTheTrackRight();
+    void legendLeftStaysWholeInTheCanvas();
+    void legendShapeMadeAnewDrawsTheSame();
     void refusesAsTheHorizontalOne();
 
 private:
@@ -72,8 +76,7 @@ void TestSliderV::firstPaintReportsTheTopWithTheLegendAlongTheTrack()
 
     // Right of the track only the legend is drawn: black, turned a quarter
     // back to read upward with its baseline at x 31, covering y .. y + width.
-    QFont font(QStringLiteral("System"));
-    font.setPixelSize(12);
+    const QFont font = LegendTestFont();
     const QString text = QStringLiteral("256 Pixels");
     const double w = QFontMetricsF(font).horizontalAdvance(text);
     const QImage canvas = CanvasPixels(*window_, *slider_);
@@ -202,8 +205,7 @@ void TestSliderV::legendLeftMovesTheTrackRight()
     QVERIFY(slider_->Resize(200, 0, 256, QStringLiteral("Pixels"), 8, 1, 0));
     slider_->SetValue(0);
     ShowAndSettle(*window_);
-    QFont font(QStringLiteral("System"));
-    font.setPixelSize(12);
+    const QFont font = LegendTestFont();
     const int shift = int(QFontMetricsF(font).height() - LineVerM()->width() / 3.0);
     const QImage canvas = CanvasPixels(*window_, *slider_);
     // The track's top cap begins at x = shift: nothing of it left of there.
@@ -222,6 +224,69 @@ void TestSliderV::refusesAsTheHorizontalOne()
     QVERIFY(!slider_->Resize(200, 0, 256, QStringLiteral("Pixels"), 0, 0, 0));
     QVERIFY(!slider_->Resize(12, 0, 9, QStringLiteral("Pixels"), 8, 0, 0));
     QCOMPARE(slider_->size(), size);
+}
+
+// Left of the track the turned legend would start left of the canvas: it is
+// kept whole, its ascent against the canvas's left edge, and reads there.
+void TestSliderV::legendLeftStaysWholeInTheCanvas()
+{
+    QVERIFY(slider_->Resize(200, 0, 256, QStringLiteral("Pixels"), 8, 1, 0));
+    slider_->SetValue(256); // the pointer at the top, away from the legend
+    ShowAndSettle(*window_);
+    const QImage canvas = CanvasPixels(*window_, *slider_);
+
+    const QFont font = LegendTestFont();
+    const QFontMetricsF metrics(font);
+    const QString text = QStringLiteral("256 Pixels");
+    const double w = metrics.horizontalAdvance(text);
+    const int shift = int(metrics.height() - LineVerM()->width() / 3.0);
+    QVERIFY2(shift + 1 < metrics.ascent(), "at the given point the legend would fit anyway");
+    const int x = int(std::ceil(metrics.ascent()));
+    const int y = int(LineTop()->height() + 3 + (200 - w) / 2);
+    // The legend alone at that point, on the canvas and on a wider picture.
+    const auto glyphs = [&](int margin) {
+        QImage image(canvas.width() + 2 * margin, canvas.height(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.translate(x + margin, y + w);
+        painter.rotate(-90.0);
+        painter.drawText(QPointF(0, 0), text);
+        painter.end();
+        int ink = 0;
+        for (int row = 0; row < image.height(); ++row)
+            for (int column = 0; column < image.width(); ++column)
+                ink += qGray(image.pixel(column, row));
+        return std::pair{image, ink};
+    };
+    const auto [onCanvas, inkOnCanvas] = glyphs(0);
+    const auto [unbounded, allInk] = glyphs(40);
+    QCOMPARE(inkOnCanvas, allInk);
+    // Black on the light track and on the window's colour beside it.
+    const double contrast = LegendContrast(canvas, onCanvas);
+    QVERIFY2(contrast <= -120, qPrintable(QString::number(contrast)));
+}
+
+// The legend's shape can be made anew from outside; before any set-up the
+// slider still draws and reports nothing, afterwards it draws as before.
+void TestSliderV::legendShapeMadeAnewDrawsTheSame()
+{
+    QSignalSpy spy(slider_, &CSliderV::ValueChanged);
+    slider_->SetStringShape();
+    ShowAndSettle(*window_);
+    QVERIFY(spy.isEmpty());
+
+    MakeMirror();
+    slider_->SetValue(128);
+    slider_->Cnvs()->repaint();
+    Settle();
+    const QImage before = CanvasPixels(*window_, *slider_);
+    slider_->SetStringShape();
+    slider_->Cnvs()->repaint();
+    Settle();
+    QCOMPARE(CanvasPixels(*window_, *slider_), before);
+    QCOMPARE(Reports(spy), QList<double>{128.0});
 }
 
 QTEST_MAIN(TestSliderV)

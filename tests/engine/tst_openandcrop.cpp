@@ -181,6 +181,15 @@ void TestOpenAndCrop::fitTable_data()
                                              << QRect(QPoint(171, 171), QPoint(341, 341))
                                              << QRect(QPoint(171, 0), QPoint(341, 512))
                                              << 1000 / 512.0 << QRect(0, 333, 332, 332);
+    // More than 512 times longer than wide: the short side keeps one pixel.
+    QTest::newRow("long thin: 3000 x 2") << QSize(3000, 2) << QRect(0, 255, 512, 1)
+                                         << QRect(QPoint(255, 255), QPoint(256, 256))
+                                         << QRect(QPoint(0, 255), QPoint(512, 256))
+                                         << 3000 / 512.0 << QRect(1494, 0, 2, 2);
+    QTest::newRow("long thin: 2 x 3000") << QSize(2, 3000) << QRect(255, 0, 1, 512)
+                                         << QRect(QPoint(255, 255), QPoint(256, 256))
+                                         << QRect(QPoint(255, 0), QPoint(256, 512))
+                                         << 3000 / 512.0 << QRect(0, 1494, 2, 2);
 }
 
 void TestOpenAndCrop::fitTable()
@@ -197,10 +206,12 @@ void TestOpenAndCrop::fitTable()
     QCOMPARE(QRect(QPoint(LTCropX, LTCropY), QPoint(RBCropX, RBCropY)), frame);
     QCOMPARE(QRect(QPoint(CropXmin, CropYmin), QPoint(CropXmax, CropYmax)), bounds);
     QCOMPARE(CropScale, scale);
+    QCOMPARE(fixture::Count(CurrentPicture->image(), kBlue), fitted.width() * fitted.height());
 
     GetCroppedPicture();
     QCOMPARE(QRect(LTCropX, LTCropY, CropSize, CropSize), crop);
     QCOMPARE(CurrentPicture->image().size(), QSize(512, 512));
+    QCOMPARE(fixture::Count(CurrentPicture->image(), kBlue), 512 * 512);
     QCOMPARE(CurrentMask->image().size(), QSize(512, 512));
 }
 

@@ -12,6 +12,8 @@
 #include "zazizirud/tour/TIndicatorsOverLay.h"
 
 #include <QLabel>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -43,6 +45,19 @@ private slots:
         // The checkerboard stands behind an empty canvas.
         for (QPoint p : {QPoint(0, 0), QPoint(17, 9), QPoint(300, 400), QPoint(511, 511)})
             QCOMPARE(fixture::CanvasPixel(w, p.x(), p.y()), fixture::Checkerboard(p.x(), p.y()));
+    }
+
+    // Built, the window stands 20 pixels below the top of the screen's
+    // available area (the application centres it afterwards).
+    void opensNearTheTopOfTheScreen()
+    {
+        fixture::CloseWindow();
+        ::MW& w = ::MW::Instance();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const int menuBar = w.menuWidget() ? w.menuWidget()->sizeHint().height() : 0;
+        QCOMPARE(w.ContentGeometry().top(), screen.top() + menuBar + 20);
+        w.MoveContentTo(w.ContentGeometry().left(), screen.top() + 200);
+        QCOMPARE(w.ContentGeometry().top(), screen.top() + 200);
     }
 
     void bottomRowIsCentredUnderTheCanvas()

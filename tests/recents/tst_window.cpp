@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -211,6 +212,38 @@ private slots:
         QCOMPARE(current, 0);
         QVERIFY(program_.opened.isEmpty());
         QCOMPARE(NbrRecents, 3);
+    }
+
+    // The closed pop-up has the focus: typing the first letters of an entry
+    // selects nothing; in the opened list the same letters find the row, and
+    // Return there chooses it.
+    void typingOnTheClosedPopUpOpensNothing()
+    {
+        const QStringList paths = picturesABC();
+        bool stillOpen = false;
+        int current = -1;
+        showAndDo([&](WRecents& window) {
+            QComboBox& box = window.PPRecents();
+            box.setFocus();
+            QTest::keyClicks(&box, QStringLiteral("tTo"));
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("one"));
+            QApplication::sendEvent(&box, &commit);
+            current = box.currentIndex();
+            stillOpen = window.isVisible();
+        });
+        QVERIFY(stillOpen);
+        QCOMPARE(current, 0);
+        QVERIFY(program_.opened.isEmpty());
+
+        showAndDo([](WRecents& window) {
+            QComboBox& box = window.PPRecents();
+            box.showPopup();
+            QTest::keyClick(box.view(), Qt::Key_O);
+            QTest::keyClick(box.view(), Qt::Key_Return);
+        });
+        QCOMPARE(program_.opened, QStringList{paths.at(0)});
+        QVERIFY(!WRecents::Instance().isVisible());
     }
 
     void aRowWhoseFileIsGoneLeavesTheList()

@@ -18,26 +18,50 @@ class InitTest : public QObject {
 private slots:
     void init()
     {
+        RiravBasic::Langage = 0;
+        RiravBasic::SetLangage();
         fixture_.boxes.shown.clear();
         fixture_.networkRefreshes = 0;
         fixture_.connected = true;
         SparkleModule::SetExecutableFolder(executableFolder_.path());
     }
 
+    void missingFrameworkFolder_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("initError");
+        QTest::newRow("English") << 0 << QStringLiteral("Failed to initialize Sparkle");
+        QTest::newRow("French") << 1 << QStringLiteral("Echec à l'initialisation de Sparkle");
+        QTest::newRow("German") << 2 << QStringLiteral("Fehler bei der Initialisierung von Sparkle");
+    }
     void missingFrameworkFolder()
     {
+        QFETCH(int, language);
+        QFETCH(QString, initError);
+        RiravBasic::Langage = language;
+        RiravBasic::SetLangage();
+
         SparkleModule::CheckAtStart() = true;
         SparkleModule::InitSparkle();
-        QCOMPARE(fixture_.texts(), QStringList{"Nil folder item"});
+        QCOMPARE(fixture_.texts(), QStringList{initError});
         QVERIFY(!SparkleModule::gSparkleOn);
         QVERIFY(!SparkleModule::Sparkle);
         QVERIFY(MenuCheckUpdate()->isVisible());
 
         fixture_.boxes.shown.clear();
         SparkleModule::VerifieMiseAJour();
-        QCOMPARE(fixture_.texts(), (QStringList{SparkleModule::StrWarningForUpdate,
-                                                QStringLiteral("Failed to initialize Sparkle")}));
+        QCOMPARE(fixture_.texts(), (QStringList{SparkleModule::StrWarningForUpdate, initError}));
         QCOMPARE(fixture_.networkRefreshes, 1);
+    }
+
+    void executableFolderNotFound()
+    {
+        SparkleModule::SetExecutableFolder(executableFolder_.filePath(QStringLiteral("gone")));
+        SparkleModule::CheckAtStart() = true;
+        SparkleModule::InitSparkle();
+        QCOMPARE(fixture_.texts(), QStringList{"Nil folder item"});
+        QVERIFY(!SparkleModule::gSparkleOn);
+        QVERIFY(!SparkleModule::Sparkle);
     }
 
     void withoutNetworkOnlyTheOfflineMessage()

@@ -1,7 +1,9 @@
 #include "support/TourFixture.h"
 
+#include "platform/core/Graphics.h"
 #include "platform/core/NilObjectException.h"
 
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -50,6 +52,9 @@ private slots:
     void stopHidesOnlyAndTwiceIsHarmless();
     void blinkingFollowsTheDuration();
     void setWithoutWindowRaises();
+    void changeTextInPlace();
+    void followThisWindowMovesTheShownBubble();
+    void fontForADrawingContext();
 };
 
 void TestBubble::workedExampleWithArrow()
@@ -203,6 +208,74 @@ void TestBubble::setWithoutWindowRaises()
     TourFixture f;
     QVERIFY_THROWS_EXCEPTION(platform::NilObjectException,
                              f.host->Set(QStringLiteral("Hi"), exampleLook(nullptr)));
+}
+
+// A new text on the shown bubble: the same points, a new bubble window there,
+// the timer on.
+void TestBubble::changeTextInPlace()
+{
+    TourFixture f;
+    f.host->Set(QStringLiteral("Hi"), exampleLook(f.window.get()));
+    f.host->Go(TPt(310, 325), TPt(22, 17));
+    const int shortHeight = f.host->textPict()->height();
+    QPointer<TOverlay> before = f.host->overlay();
+
+    f.host->ChangeText(QStringLiteral("A longer text that takes more than one line of the bubble"));
+    QCOMPARE(f.host->text(), QStringLiteral("A longer text that takes more than one line of the bubble"));
+    QVERIFY(f.host->textPict()->height() > shortHeight);
+    QCOMPARE(f.host->textPoint().x, 310);
+    QCOMPARE(f.host->textPoint().y, 325);
+    QCOMPARE(f.host->target().x, 22);
+    QCOMPARE(f.host->target().y, 17);
+    QVERIFY(f.host->arrow());
+    QVERIFY(!before);
+    QVERIFY(f.host->overlay()->isVisible());
+    QCOMPARE(f.host->overlay()->size(), QSize(f.host->fullRect().Width(), f.host->fullRect().Height()));
+    const QPoint origin = f.window->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(f.host->overlay()->pos(),
+             origin + QPoint(f.host->fullRect().LeftTop->x, f.host->fullRect().LeftTop->y));
+    QVERIFY(f.host->TimerInfos()->isActive());
+}
+
+// After the window has moved, the same bubble window follows it; the next
+// step is placed by the new position too.
+void TestBubble::followThisWindowMovesTheShownBubble()
+{
+    TourFixture f;
+    f.host->Set(QStringLiteral("Hi"), exampleLook(f.window.get()));
+    f.host->Go(TPt(310, 325), TPt(22, 17));
+    QPointer<TOverlay> shown = f.host->overlay();
+    const QPoint offset = shown->pos() - f.window->mapToGlobal(QPoint(0, 0));
+
+    f.window->move(f.window->pos() + QPoint(40, 30));
+    const QPoint moved = f.window->mapToGlobal(QPoint(0, 0));
+    f.host->FollowThisWindow();
+    QCOMPARE(f.host->overlay(), shown.data());
+    QCOMPARE(shown->pos(), moved + offset);
+    QCOMPARE(f.host->screenOrigin().x, moved.x());
+    QCOMPARE(f.host->screenOrigin().y, moved.y());
+
+    f.host->Go(TPt(310, 325), TPt(22, 17));
+    QCOMPARE(f.host->overlay()->pos(), moved + offset);
+}
+
+void TestBubble::fontForADrawingContext()
+{
+    TourFixture f;
+    TIndicatorsParameters look = exampleLook(f.window.get());
+    look.TextFont.Bold = true;
+    look.TextFont.UnderLine = true;
+    f.host->Set(QStringLiteral("Hi"), look);
+    QImage image(10, 10, QImage::Format_RGB32);
+    platform::Graphics g(&image);
+    g.setForeColor(0x00FF00);
+    f.host->SetFont(g);
+    QCOMPARE(g.textSize(), 20.0);
+    QCOMPARE(g.textFont(), QStringLiteral("Arial"));
+    QVERIFY(g.bold());
+    QVERIFY(!g.italic());
+    QVERIFY(g.underline());
+    QCOMPARE(g.foreColor() & 0xFFFFFF, 0x00FF00u);
 }
 
 QTEST_MAIN(TestBubble)

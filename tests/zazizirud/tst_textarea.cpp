@@ -71,6 +71,8 @@ private slots:
     void centredTextAndFrameAreDrawn();
     void changeColorKeepsEverythingButTheText();
     void unknownAlignmentIsNotDrawn();
+    void underlinedFontUnderlinesTheText_data();
+    void underlinedFontUnderlinesTheText();
     void useBeforeInitRaises();
 };
 
@@ -227,6 +229,43 @@ void TestTextArea::centredTextAndFrameAreDrawn()
             }
     QVERIFY(right > left);
     QVERIFY2(std::abs((left + right) / 2 - 100) <= 3, qPrintable(QString("%1..%2").arg(left).arg(right)));
+}
+
+void TestTextArea::underlinedFontUnderlinesTheText_data()
+{
+    QTest::addColumn<bool>("underlined");
+    QTest::newRow("underlined") << true;
+    QTest::newRow("plain") << false;
+}
+
+// An underlined font draws one unbroken run of the text colour below the
+// baseline, as long as the line; a plain one has no such run.
+void TestTextArea::underlinedFontUnderlinesTheText()
+{
+    QFETCH(bool, underlined);
+    TFont font = bubbleFont();
+    font.UnderLine = underlined;
+    TTextAreaPict area;
+    area.Init(font, QStringLiteral("Hi Hi Hi"), 300);
+    area.Wrap(0);
+    area.DrawText(0xFFFFFF, kMargin, 0x00FF00);
+    QCOMPARE(area.G().underline(), underlined);
+
+    const QImage& image = area.TextPict->image();
+    const int lineWidth = int(area.G().stringWidth(QStringLiteral("Hi Hi Hi")));
+    const int baseline = int(area.G().textAscent()) + kMargin;
+    int longestRun = 0;
+    for (int y = baseline; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = (image.pixel(x, y) & 0xFFFFFF) == 0xFF0000 ? run + 1 : 0;
+            longestRun = std::max(longestRun, run);
+        }
+    }
+    if (underlined)
+        QVERIFY2(longestRun >= lineWidth - 2, qPrintable(QString::number(longestRun)));
+    else
+        QVERIFY2(longestRun < lineWidth / 4, qPrintable(QString::number(longestRun)));
 }
 
 void TestTextArea::changeColorKeepsEverythingButTheText()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Graphics.h"
+
 #include <QRgb>
 #include <QString>
 
@@ -14,4 +16,15 @@ struct TFont {
 
     // Back to the defaults above.
     void Init() { *this = TFont(); }
+
+    // Gives a drawing context this font's size, name and styles; its drawing
+    // colour is left alone.
+    void ApplyTo(platform::Graphics& g) const
+    {
+        g.setTextSize(Size);
+        g.setTextFont(Name);
+        g.setBold(Bold);
+        g.setItalic(Italic);
+        g.setUnderline(UnderLine);
+    }
 };

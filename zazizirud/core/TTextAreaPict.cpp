@@ -36,10 +36,12 @@ void TTextAreaPict::newPicture(int width, int height)
 {
     TextPict = platform::Picture::Create(width, height);
     g_.emplace(&TextPict->image());
-    g_->setTextSize(TextFont.Size);
-    g_->setTextFont(TextFont.Name);
-    g_->setBold(TextFont.Bold);
-    g_->setItalic(TextFont.Italic);
+    SetFont(*g_);
+}
+
+void TTextAreaPict::SetFont(platform::Graphics& g) const
+{
+    TextFont.ApplyTo(g);
 }
 
 void TTextAreaPict::Init(const TFont& font, const QString& text, int width)

@@ -49,6 +49,8 @@ public:
 
 private:
     void newPicture(int width, int height);
+    // The font of TextFont, underline included, on a drawing context.
+    void SetFont(platform::Graphics& g) const;
     void render(int height);
     int width(const QString& text);
     void wrapParagraph(const QString& paragraph, int alignment, int usable);

@@ -55,6 +55,11 @@ void TIndicatorsOverLay::SetFont(const TFont& font)
     Police.UnderLine = font.UnderLine;
 }
 
+void TIndicatorsOverLay::SetFont(platform::Graphics& g) const
+{
+    Police.ApplyTo(g);
+}
+
 void TIndicatorsOverLay::Set(const QString& text, const TIndicatorsParameters& parameters)
 {
     QWidget& window = platform::Deref(parameters.ParentWindow, "quick-help tour without a window");
@@ -221,6 +226,24 @@ void TIndicatorsOverLay::Stop()
     timer_->stop();
     if (ThisOverLay)
         ThisOverLay->Hide();
+}
+
+void TIndicatorsOverLay::FollowThisWindow()
+{
+    const QWidget& window = platform::Deref(ParentWindow, "help bubble's window is gone");
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    P_ParentWindow = TPt(origin.x(), origin.y());
+    const TPt at = P_ParentWindow + platform::Deref(FullRect.LeftTop, "help bubble without bounds");
+    platform::Deref(ThisOverLay, "help bubble used before Set").Move(at.x, at.y);
+}
+
+void TIndicatorsOverLay::ChangeText(const QString& text)
+{
+    timer_->start();
+    SetText(text);
+    SetAllRects();
+    SetPictAndMask();
+    showOverlay();
 }
 
 void TIndicatorsOverLay::TimerInfos_Action()

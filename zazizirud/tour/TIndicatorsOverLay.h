@@ -7,6 +7,7 @@
 #include "zazizirud/core/TTextAreaPict.h"
 #include "zazizirud/core/TourData.h"
 
+#include "platform/core/Graphics.h"
 #include "platform/core/Picture.h"
 
 #include <QPointer>
@@ -41,6 +42,12 @@ public:
     void Go(const TPt& textPoint, const TPt& target);
     // Stops the blinking and hides the bubble.
     void Stop();
+    // Takes the window's screen position again and moves the bubble with it.
+    void FollowThisWindow();
+    // A new text in place of the shown one: same points, timer on, shown.
+    void ChangeText(const QString& text);
+    // Gives a drawing context the bubble's font: size, name, bold, italic, underline.
+    void SetFont(platform::Graphics& g) const;
 
     QTimer* TimerInfos() const { return timer_; }
     void TimerInfos_Action();

@@ -85,3 +85,41 @@ QList<double> Reports(QSignalSpy& spy)
         values.append(call.at(0).toDouble());
     return values;
 }
+
+QFont LegendTestFont()
+{
+    QFont font(QStringLiteral("System"));
+    font.setPixelSize(12);
+    return font;
+}
+
+double LegendContrast(const QImage& canvas, const QImage& glyphs)
+{
+    const auto cover = [&glyphs](int x, int y) {
+        return x < 0 || y < 0 || x >= glyphs.width() || y >= glyphs.height() ? 0 : qGray(glyphs.pixel(x, y));
+    };
+    double core = 0, ring = 0;
+    int coreCount = 0, ringCount = 0;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            const int here = cover(x, y);
+            if (here >= 250) {
+                core += qGray(canvas.pixel(x, y));
+                ++coreCount;
+                continue;
+            }
+            if (here > 0)
+                continue;
+            bool nextToGlyph = false;
+            for (int dy = -1; dy <= 1 && !nextToGlyph; ++dy)
+                for (int dx = -1; dx <= 1 && !nextToGlyph; ++dx)
+                    nextToGlyph = cover(x + dx, y + dy) >= 128;
+            if (nextToGlyph) {
+                ring += qGray(canvas.pixel(x, y));
+                ++ringCount;
+            }
+        }
+    if (coreCount == 0 || ringCount == 0)
+        return 0;
+    return core / coreCount - ring / ringCount;
+}

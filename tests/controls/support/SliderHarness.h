@@ -2,6 +2,7 @@
 
 #include "controls/SliderBase.h"
 
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QSignalSpy>
@@ -43,3 +44,12 @@ QImage SliderPixels(SliderWindow& window, controls::SliderBase& slider);
 QList<double> Reports(QSignalSpy& spy);
 
 inline constexpr QRgb kWindowColor = 0xFF3F3F3F;
+
+// The legend font of both sliders: "System" at 12 pixels.
+QFont LegendTestFont();
+
+// How far a legend stands out from what surrounds it: the mean grey of the
+// canvas where the glyphs cover their pixels fully, less the mean grey of the
+// one-pixel ring just outside them. glyphs is the legend alone, drawn white
+// on black where the slider draws it, at the canvas's size.
+double LegendContrast(const QImage& canvas, const QImage& glyphs);

@@ -1,0 +1,92 @@
+#include "EmptyWindowTitle.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+namespace platform {
+namespace {
+
+const QString kKeeperName = QStringLiteral("EmptyTitleKeeper");
+
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+// Both names empty: the one of the extended window-manager hints, which Qt
+// filled with the application's name, and the plain one as well.
+void ClearWindowSystemName(xcb_connection_t* connection, xcb_window_t window)
+{
+    static const xcb_atom_t netWmName = InternAtom(connection, "_NET_WM_NAME");
+    static const xcb_atom_t utf8String = InternAtom(connection, "UTF8_STRING");
+    if (netWmName != XCB_ATOM_NONE && utf8String != XCB_ATOM_NONE)
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, netWmName, utf8String, 8, 0,
+                            nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME,
+                        XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(connection);
+}
+
+class EmptyTitleKeeper : public QObject {
+public:
+    EmptyTitleKeeper(QWidget* window, xcb_connection_t* connection)
+        : QObject(window), window_(window), connection_(connection)
+    {
+        setObjectName(kKeeperName);
+        window->installEventFilter(this);
+        Apply();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Qt writes the name when it makes the native window and when the
+        // title is set; the show comes before the window is mapped.
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::WinIdChange:
+        case QEvent::WindowTitleChange:
+            if (watched == window_)
+                Apply();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Apply()
+    {
+        if (window_->isWindow() && window_->windowTitle().isEmpty()
+            && window_->testAttribute(Qt::WA_WState_Created))
+            ClearWindowSystemName(connection_, static_cast<xcb_window_t>(window_->winId()));
+    }
+
+    QWidget* window_;
+    xcb_connection_t* connection_;
+};
+
+} // namespace
+
+void KeepEmptyTitleEmpty(QWidget* window)
+{
+    // Found by name: the keeper has no meta-object of its own to be found by.
+    if (!window || window->findChild<QObject*>(kKeeperName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection())
+        return;
+    new EmptyTitleKeeper(window, x11->connection());
+}
+
+} // namespace platform
