@@ -13,10 +13,10 @@
 #include "mainwindow/MW.h"
 #include "platform/core/MessageBox.h"
 #include "platform/widgets/Application.h"
+#include "../engine/support/FolderListing.h"
 #include "update/SparkleModule.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -88,31 +88,6 @@ int RunTheProgram(int argc, char** argv)
     const int status = application.exec();
     ReleaseProgram();
     return status;
-}
-
-// Every entry below folder with its mode and content.
-QStringList Listing(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        QFile file(info.filePath());
-        const QByteArray content = info.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        struct stat st {};
-        ::lstat(QFile::encodeName(info.filePath()).constData(), &st);
-        entries << QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(st.st_mode, 0, 8).arg(QString::fromLatin1(content));
-    }
-    entries.sort();
-    return entries;
-}
-
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 
 } // namespace
@@ -251,25 +226,21 @@ private slots:
         QFETCH(bool, fallbacks);
         static int count = 0;
         const QString work = root_.filePath(QStringLiteral("work%1").arg(++count));
-        QVERIFY(QDir().mkpath(work + "/Pellandrie/photos"));
-        WriteFile(work + "/Pellandrie/precious.txt", "precious");
-        WriteFile(work + "/Pellandrie/photos/a.jpg", "a photo");
-        WriteFile(work + "/Pellandrie/Tamblorin_0", "the user's own file of that name");
-        ::chmod(QFile::encodeName(work + "/Pellandrie").constData(), 0755);
-        const QStringList before = Listing(work);
+        fixture::MakeUsersPellandrie(work);
+        const QStringList before = fixture::FolderListing(work);
         QString tmp = tmpdir;
         if (tmpdir == "missing")
             tmp = root_.filePath(QStringLiteral("no such folder"));
         if (tmpdir == "file") {
             tmp = root_.filePath(QStringLiteral("a file"));
-            WriteFile(tmp, "not a folder");
+            fixture::WriteFile(tmp, "not a folder");
         }
 
         const Outcome outcome = run(work, {{QStringLiteral("TMPDIR"), tmp}},
                                     fallbacks ? QStringList() : QStringList{QStringLiteral("--no-fallbacks")});
         QVERIFY2(outcome.finished, qPrintable(outcome.lines.join(u'|')));
         QVERIFY(outcome.lines.contains(QStringLiteral("window")));
-        QVERIFY2(Listing(work) == before, qPrintable(Listing(work).join(u'|')));
+        QVERIFY2(fixture::FolderListing(work) == before, qPrintable(fixture::FolderListing(work).join(u'|')));
         QVERIFY(!QFileInfo::exists(work + "/Pellandrie.lock"));
         const QString folder = outcome.lines.filter(QStringLiteral("undo folder: ")).value(0).mid(13);
         if (fallbacks) {

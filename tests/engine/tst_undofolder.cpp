@@ -2,47 +2,18 @@
 // program's own snapshots is ever touched.
 #include "engine/OpenSaveSharePict.h"
 #include "support/EngineFixture.h"
+#include "support/FolderListing.h"
 
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTest>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
 using namespace OpenSaveSharePict;
-
-namespace {
-
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-// Every entry below folder with its mode and content, to compare before and after.
-QStringList Listing(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        QFile file(info.filePath());
-        const QByteArray content = info.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        struct stat st {};
-        ::lstat(QFile::encodeName(info.filePath()).constData(), &st);
-        entries << QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(st.st_mode, 0, 8).arg(QString::fromLatin1(content));
-    }
-    entries.sort();
-    return entries;
-}
-
-} // namespace
 
 class TestUndoFolder : public QObject {
     Q_OBJECT
@@ -103,7 +74,7 @@ QString TestUndoFolder::folder(const QString& kind)
     if (kind == "folder")
         QDir().mkpath(path);
     else if (kind == "file")
-        WriteFile(path, "not a folder");
+        fixture::WriteFile(path, "not a folder");
     else if (kind == "read-only") {
         QDir().mkpath(path);
         if (::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", MS_RDONLY, "size=64k") == 0)
@@ -137,12 +108,8 @@ void TestUndoFolder::environments()
     QFETCH(int, expected);
 
     const QString work = folder("folder");
-    QVERIFY(QDir(work).mkpath("Pellandrie/photos"));
-    WriteFile(work + "/Pellandrie/precious.txt", "precious");
-    WriteFile(work + "/Pellandrie/photos/a.jpg", "a photo");
-    WriteFile(work + "/Pellandrie/Tamblorin_0", "the user's own file of that name");
-    ::chmod(QFile::encodeName(work + "/Pellandrie").constData(), 0755);
-    const QStringList before = Listing(work);
+    fixture::MakeUsersPellandrie(work);
+    const QStringList before = fixture::FolderListing(work);
     QVERIFY(QDir::setCurrent(work));
 
     const bool relative = tmpdir.startsWith('.') || tmpdir.contains('/');
@@ -176,7 +143,7 @@ void TestUndoFolder::environments()
     DelTempoFiles();
     QVERIFY(QDir(TempoFolder).isEmpty());
 
-    QCOMPARE(Listing(work), before);
+    QCOMPARE(fixture::FolderListing(work), before);
     QVERIFY(!QFileInfo::exists(work + "/Pellandrie.lock"));
 }
 
@@ -220,21 +187,21 @@ void TestUndoFolder::emptyingTouchesOnlySnapshots()
     CreateTempoFolder();
     const QDir undo(TempoFolder);
     const QString outside = folder("folder");
-    WriteFile(outside + "/keep.txt", "kept");
+    fixture::WriteFile(outside + "/keep.txt", "kept");
     const QStringList snapshots{"Tamblorin_0", "ZarvoPict_0", "Tamblorin_12", "ZarvoPict_3"};
     for (const QString& name : snapshots)
-        WriteFile(undo.filePath(name), "snapshot");
+        fixture::WriteFile(undo.filePath(name), "snapshot");
     QVERIFY(QFile::link(outside + "/keep.txt", undo.filePath("Tamblorin_7")));
     QVERIFY(QFile::link(outside, undo.filePath("ZarvoPict_8")));
     QVERIFY(QFile::link(outside + "/gone", undo.filePath("ZarvoPict_9")));
     const QStringList others{"precious.txt", "Tamblorin_", "Tamblorin_1.jpg", "tamblorin_1", "Tamblorin_x",
                              "with blanks; $(x)"};
     for (const QString& name : others)
-        WriteFile(undo.filePath(name), "other");
+        fixture::WriteFile(undo.filePath(name), "other");
     QVERIFY(undo.mkpath("photos"));
-    WriteFile(undo.filePath("photos/Tamblorin_0"), "inside a subfolder");
+    fixture::WriteFile(undo.filePath("photos/Tamblorin_0"), "inside a subfolder");
     QVERIFY(undo.mkpath("ZarvoPict_5"));
-    WriteFile(undo.filePath("ZarvoPict_5/a.jpg"), "a folder of a snapshot's name");
+    fixture::WriteFile(undo.filePath("ZarvoPict_5/a.jpg"), "a folder of a snapshot's name");
 
     DelTempoFiles();
     QVERIFY(messages_.isEmpty());

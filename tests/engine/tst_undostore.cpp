@@ -209,9 +209,9 @@ void TestUndoStore::failedStoreAfterUndoReachesNoHalfWrittenState()
     QCOMPARE(messages_.size(), 1);
     QVERIFY(messages_.first().endsWith("\n(ZarvoPict_2)"));
     QCOMPARE(StateIndex, 1);
-    QCOMPARE(TempoPathsMask.size(), 2);
-    QCOMPARE(TempoPathsPict.size(), 2);
-    QCOMPARE(TempoPathsStates.size(), 2);
+    // The three lists end at state 1: states 2 and 3 are out of reach.
+    QCOMPARE(QList<qsizetype>({TempoPathsMask.size(), TempoPathsPict.size(), TempoPathsStates.size()}),
+             QList<qsizetype>({2, 2, 2}));
     QCOMPARE(mw_.enabled(Control::BBRedo), Setting::Off);
     QCOMPARE(mw_.enabled(Control::BBUndo), Setting::On);
     RestoreFromUndo(2);
