@@ -18,7 +18,8 @@
 #include <map>
 #include <cstdio>
 #include <optional>
-#include <stdexcept>
+#include <utility>
+#include <unistd.h>
 
 namespace OpenSaveSharePict {
 namespace {
@@ -26,20 +27,22 @@ namespace {
 constexpr std::array<int, 14> kSizes = {512, 256, 128, 114, 96, 72, 64, 58, 57, 50, 48, 32, 29, 16};
 // zlib's fastest level: the icons are small and a save must feel instant.
 constexpr int kPngCompression = 1;
-// The longest file name the file systems here take, in bytes.
-constexpr int kMaxNameBytes = 255;
+// The longest file name, in bytes, when the file system does not tell.
+constexpr long kDefaultMaxNameBytes = 255;
 
 constexpr QFileDevice::Permissions kIconPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
     | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
-// Set when a file of the running save could not be written.
+// Set when a file of the running save could not be written: no further
+// file of either series is written.
 bool fileFailed = false;
 
-// Raised for a JPEG name that cannot be made in the folder: it ends the save.
-class UnresolvableFile : public std::runtime_error {
-public:
-    UnresolvableFile() : std::runtime_error("icon file cannot be made in the folder") {}
-};
+// Tells the user which file or folder failed; the save ends there.
+void Fail(const QString& name)
+{
+    fileFailed = true;
+    platform::MsgBox(QStringLiteral("Save Failed ! (") + name + QStringLiteral(")."));
+}
 
 QString PngName(int n, const QString& base)
 {
@@ -58,10 +61,18 @@ QString PngName(int n, const QString& base)
 // cannot be one file name there (a separator or NUL would lead elsewhere).
 std::optional<QFileInfo> Resolve(const QFileInfo& folder, const QString& name)
 {
-    if (!folder.isDir() || name.contains(QLatin1Char('/')) || name.contains(QChar(u'\0'))
-        || QFile::encodeName(name).size() > kMaxNameBytes)
+    if (!folder.isDir() || name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QChar(u'\0')))
+        return std::nullopt;
+    const long limit = ::pathconf(QFile::encodeName(folder.absoluteFilePath()).constData(), _PC_NAME_MAX);
+    if (QFile::encodeName(name).size() > (limit > 0 ? limit : kDefaultMaxNameBytes))
         return std::nullopt;
     return QFileInfo(QDir(folder.absoluteFilePath()).filePath(name));
+}
+
+// The folder can take the family: it exists, is a folder and may be written.
+bool IsWritableFolder(const QFileInfo& folder)
+{
+    return folder.isDir() && ::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK | X_OK) == 0;
 }
 
 // Whether the file may be written: a new file always; an existing one while
@@ -82,14 +93,15 @@ bool MayWrite(const QFileInfo& file)
     return question.Yes;
 }
 
-// Writes into a temporary file beside the icon and renames it over the icon
-// only when everything was written, so that a failed write never leaves a
-// half-written file under the icon's name (nor waits for the disk: the
-// family is 42 small files).
+// Writes into a temporary file of a short name in the icon's folder and
+// renames it over the icon only when everything was written, so that a failed
+// write never leaves a half-written file under the icon's name and every name
+// the file system takes can be written (nor waits for the disk: the family is
+// 42 small files). The temporary file goes with the object on any failure.
 bool WriteImage(const QImage& image, const QString& path, const char* format, int compression)
 {
     const QFileInfo target(path);
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    QTemporaryFile file(QDir(target.absolutePath()).filePath(QStringLiteral(".tmbXXXXXX")));
     if (!file.open())
         return false;
     QImageWriter writer(&file, format);
@@ -115,8 +127,7 @@ void WriteCounted(QImage image, const QFileInfo& file, const char* format, int c
         ++NbrSauvegardes;
         return;
     }
-    fileFailed = true;
-    platform::MsgBox(QStringLiteral("Save Failed ! (") + file.fileName() + QStringLiteral(")."));
+    Fail(file.fileName());
 }
 
 // The working picture and mask at one size. While a save runs, both series
@@ -152,42 +163,71 @@ private:
     std::map<int, ScaledPair> sizes_;
 };
 
-void HandleJpeg(const QImage& image, const QFileInfo& folder, const QString& name)
+QString PictureJpegName(int n) { return QStringLiteral("Icon%1.jpg").arg(n); }
+QString MaskJpegName(int n) { return QStringLiteral("Icon%1Mask.jpg").arg(n); }
+
+// One file of either series: asked about when it exists, written when allowed.
+void HandleFile(const QImage& image, const QFileInfo& folder, const QString& name, const char* format,
+                int compression = -1)
 {
+    if (Abort || fileFailed)
+        return;
     const std::optional<QFileInfo> file = Resolve(folder, name);
-    if (!file)
-        throw UnresolvableFile();
+    if (!file) {
+        Fail(name);
+        return;
+    }
     if (MayWrite(*file))
-        WriteCounted(image, *file, "jpeg");
+        WriteCounted(image, *file, format, compression);
+}
+
+// Whether the folder can take every file of the family; when not, the one
+// message names the folder or the first name that cannot be made.
+bool FamilyCanBeMade(const QFileInfo& folder, const QString& base)
+{
+    if (!IsWritableFolder(folder)) {
+        Fail(folder.absoluteFilePath());
+        return false;
+    }
+    QStringList names;
+    for (int n : kSizes)
+        names << PngName(n, base);
+    for (int n : kSizes)
+        names << PictureJpegName(n) << MaskJpegName(n);
+    for (const QString& name : names) {
+        if (!Resolve(folder, name)) {
+            Fail(name);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ShowCount(const QFileInfo& folder)
+{
+    platform::MsgBox(QString::number(NbrSauvegardes) + QStringLiteral(" icones ont été sauvegarées dans le dossier:")
+                     + QLatin1Char('\n') + folder.absoluteFilePath() + QLatin1Char('.'));
 }
 
 } // namespace
 
 void SavePNG(int size, const QString& name, const QFileInfo& folder)
 {
-    if (Abort)
+    if (Abort || fileFailed)
         return;
     const ScaledPair scaled = ScaledAt(size);
     platform::Picture icon(scaled.picture);
     icon.setMask(scaled.mask);
-    const std::optional<QFileInfo> file = Resolve(folder, PngName(size, name));
-    if (!file) {
-        fileFailed = true;
-        return;
-    }
-    if (MayWrite(*file))
-        WriteCounted(icon.composite(), *file, "png", kPngCompression);
+    HandleFile(icon.composite(), folder, PngName(size, name), "png", kPngCompression);
 }
 
 void SaveJPG(int size, const QString& /*name: the JPEG names are fixed*/, const QFileInfo& folder)
 {
-    if (Abort)
+    if (Abort || fileFailed)
         return;
     const ScaledPair scaled = ScaledAt(size);
-    HandleJpeg(scaled.picture, folder, QStringLiteral("Icon%1.jpg").arg(size));
-    if (Abort)
-        return;
-    HandleJpeg(scaled.mask, folder, QStringLiteral("Icon%1Mask.jpg").arg(size));
+    HandleFile(scaled.picture, folder, PictureJpegName(size), "jpeg");
+    HandleFile(scaled.mask, folder, MaskJpegName(size), "jpeg");
 }
 
 bool SaveIncones()
@@ -206,6 +246,8 @@ bool SaveIncones()
 
     NbrSauvegardes = 0;
     fileFailed = false;
+    if (!FamilyCanBeMade(folder, GenericName))
+        return false;
     const ScaledCache cache;
     try {
         StillCare = true;
@@ -216,20 +258,18 @@ bool SaveIncones()
         Abort = false;
         for (int n : kSizes)
             SaveJPG(n, GenericName, folder);
-        platform::MsgBox(QString::number(NbrSauvegardes)
-                         + QStringLiteral(" icones ont été sauvegarées dans le dossier:")
-                         + QLatin1Char('\n') + folder.absoluteFilePath() + QLatin1Char('.'));
-        // A family with a missing file is not saved: the changes stay marked.
-        if (fileFailed)
-            return false;
-        App().SomeThingHasChanged = false;
-        UpdateMW();
-        StoreForUndo();
-        return true;
     } catch (...) {
-        // What was written stays; the work is still unsaved.
-        return false;
+        // What was written stays; the user learns that the rest was not.
+        Fail(folder.absoluteFilePath());
     }
+    ShowCount(folder);
+    // A family with a missing file is not saved: the changes stay marked.
+    if (std::exchange(fileFailed, false))
+        return false;
+    App().SomeThingHasChanged = false;
+    UpdateMW();
+    StoreForUndo();
+    return true;
 }
 
 } // namespace OpenSaveSharePict

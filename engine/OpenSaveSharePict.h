@@ -9,6 +9,7 @@
 #include <QRgb>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class MainWindowServices;
 class PicList;
@@ -82,8 +83,14 @@ void StartUp(MainWindowServices* window);
 
 // --- Reset and undo folder -------------------------------------------------
 void Init();
+// The undo folder is made in Qt's temporary folder when that is usable, else
+// in the first usable of the fallbacks; TempoFolder stays empty when none is.
 void CreateTempoFolder();
+// Removes the snapshots (Tamblorin_n, ZarvoPict_n) directly inside the folder.
 void DelTempoFiles();
+// Tests: the fallbacks tried after Qt's temporary folder (nullopt: the
+// system's temporary folder, then the user's cache).
+void SetFallbackTempFoldersForTests(std::optional<QStringList> folders);
 
 // --- Colour range and tool shape -------------------------------------------
 void SetTolerance();

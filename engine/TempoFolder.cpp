@@ -7,9 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +21,47 @@ namespace OpenSaveSharePict {
 namespace {
 
 const QString kFolderName = QStringLiteral("Pellandrie");
+
+std::optional<QStringList> fallbacksForTests;
+
+// The folders after Qt's temporary path: the system's own temporary folder,
+// then the user's cache.
+QStringList FallbackTempFolders()
+{
+    if (fallbacksForTests)
+        return *fallbacksForTests;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cache.isEmpty())
+        QDir().mkpath(cache);
+    return {QString::fromLocal8Bit(P_tmpdir), cache};
+}
+
+// A folder the snapshots may go in: named by an absolute path (a relative
+// one would put them in the working directory), existing, and writable.
+bool IsUsableBase(const QString& path)
+{
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    return ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && ::access(native.constData(), W_OK | X_OK) == 0;
+}
+
+// The folder that holds the undo folder; empty when none can be used. Qt
+// resolves a TMPDIR naming a missing folder to an empty path, and a relative
+// one against the working directory: neither is taken.
+QString TempBase()
+{
+    QStringList candidates;
+    if (QDir::isAbsolutePath(qEnvironmentVariable("TMPDIR", QStringLiteral("/"))))
+        candidates << QDir::tempPath();
+    candidates << FallbackTempFolders();
+    for (const QString& candidate : candidates)
+        if (IsUsableBase(candidate))
+            return QDir(candidate).absolutePath();
+    return {};
+}
 
 // The temporary folder is shared with every user: only a real folder (not a
 // link) that we own is trusted with the snapshots.
@@ -52,44 +97,62 @@ bool NoOtherProgramUses(const QString& folder)
     return true;
 }
 
-// A folder of our own when "Pellandrie" cannot be trusted or another running
-// copy of the program uses it; removed at exit.
-QString PrivateFolder()
+// A folder of our own in base when "Pellandrie" cannot be trusted or another
+// running copy of the program uses it; removed at exit.
+QString PrivateFolder(const QString& base)
 {
     static std::unique_ptr<QTemporaryDir> folder;
-    if (!folder || !folder->isValid() || !IsOurOwnFolder(folder->path()))
-        folder = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(kFolderName + QStringLiteral("-XXXXXX")));
+    if (!folder || !folder->isValid() || !folder->path().startsWith(base + u'/')
+        || !IsOurOwnFolder(folder->path()))
+        folder = std::make_unique<QTemporaryDir>(QDir(base).filePath(kFolderName + QStringLiteral("-XXXXXX")));
     return folder->isValid() ? folder->path() : QString();
+}
+
+// The names of the snapshots, the only entries the program puts in the folder.
+bool IsSnapshotName(const QString& name)
+{
+    static const QRegularExpression snapshot(QStringLiteral("^(Tamblorin|ZarvoPict)_[0-9]+$"));
+    return snapshot.match(name).hasMatch();
 }
 
 } // namespace
 
+void SetFallbackTempFoldersForTests(std::optional<QStringList> folders)
+{
+    fallbacksForTests = std::move(folders);
+}
+
 void CreateTempoFolder()
 {
-    const QString shared = QDir(QDir::tempPath()).filePath(kFolderName);
-    if (TempoFolder.isEmpty())
-        TempoFolder = shared;
+    static QString base;
+    if (TempoFolder.isEmpty()) {
+        base = TempBase();
+        if (base.isEmpty())
+            return;
+        TempoFolder = QDir(base).filePath(kFolderName);
+    }
+    const QString shared = QDir(base).filePath(kFolderName);
     // Made again when it was removed behind our back; whether that worked is
     // told by the ownership test that follows.
     ::mkdir(QFile::encodeName(TempoFolder).constData(), 0700);
     if (!IsOurOwnFolder(TempoFolder) || (TempoFolder == shared && !NoOtherProgramUses(shared)))
-        TempoFolder = PrivateFolder();
+        TempoFolder = PrivateFolder(base);
 }
 
 void DelTempoFiles()
 {
     if (TempoFolder.isEmpty())
         return;
-    const QDir folder(TempoFolder);
-    const QFileInfoList entries =
-        folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // System lists broken links too.
+    const QFileInfoList entries = QDir(TempoFolder).entryInfoList(QDir::AllEntries | QDir::Hidden
+                                                                  | QDir::System | QDir::NoDotAndDotDot);
     bool failed = false;
     for (const QFileInfo& entry : entries) {
-        // A link is removed itself, never what it points to.
-        const bool removed = entry.isDir() && !entry.isSymLink()
-            ? QDir(entry.absoluteFilePath()).removeRecursively()
-            : QFile::remove(entry.absoluteFilePath());
-        failed = failed || !removed;
+        // Only the snapshots go; a folder of that name is not ours to empty,
+        // and a link is removed itself, never what it points to.
+        if (!IsSnapshotName(entry.fileName()) || (entry.isDir() && !entry.isSymLink()))
+            continue;
+        failed = failed || !QFile::remove(entry.absoluteFilePath());
     }
     if (failed)
         platform::MsgBox(QStringLiteral("Error deleting temporary files in directory ") + TempoFolder

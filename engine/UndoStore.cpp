@@ -22,6 +22,11 @@ namespace {
 
 const QByteArray kSnapshotFormat = QByteArrayLiteral("bmp");
 
+void ReportSnapshotFailure(const QString& name)
+{
+    platform::MsgBox(RiravMask::StrSaveTempo + QLatin1Char('\n') + QLatin1Char('(') + name + QLatin1Char(')'));
+}
+
 // Writes the picture; on failure tells the user which file and returns false.
 bool WriteSnapshot(const platform::Picture& picture, const QString& path)
 {
@@ -34,8 +39,7 @@ bool WriteSnapshot(const platform::Picture& picture, const QString& path)
         written = written && file.error() == QFileDevice::NoError;
     }
     if (!written)
-        platform::MsgBox(RiravMask::StrSaveTempo + QLatin1Char('\n') + QLatin1Char('(')
-                         + QFileInfo(path).fileName() + QLatin1Char(')'));
+        ReportSnapshotFailure(QFileInfo(path).fileName());
     return written;
 }
 
@@ -69,6 +73,18 @@ void SetUndoRedoButtons(int n)
     MW().ApplyControls(states);
 }
 
+// A state that could not be stored: StateIndex goes back to the state before
+// it. Its files may be half-written, so the lists end at that state and no
+// redo reaches the failed number.
+void TakeBackFailedStore(int n)
+{
+    StateIndex = n - 1;
+    EndAt(TempoPathsMask, n - 1);
+    EndAt(TempoPathsPict, n - 1);
+    EndAt(TempoPathsStates, n - 1);
+    SetUndoRedoButtons(n - 1);
+}
+
 } // namespace
 
 void StoreForUndo()
@@ -76,31 +92,24 @@ void StoreForUndo()
     const platform::Picture& mask = platform::Deref(CurrentMask, "no working mask");
     const platform::Picture& picture = platform::Deref(CurrentPicture, "no working picture");
     CreateTempoFolder();
-    const int n = ++StateIndex;
-    if (TempoFolder.isEmpty())
+    if (TempoFolder.isEmpty()) {
+        // Nothing is written, so the states stored before stay as they are.
+        ReportSnapshotFailure(QStringLiteral("Pellandrie"));
         return;
+    }
+    const int n = ++StateIndex;
     const QDir folder(TempoFolder);
 
     const QString maskPath = folder.absoluteFilePath(QStringLiteral("Tamblorin_%1").arg(n));
-    if (!WriteSnapshot(mask, maskPath)) {
-        StateIndex = n - 1;
+    const QString picturePath = folder.absoluteFilePath(QStringLiteral("ZarvoPict_%1").arg(n));
+    if (!WriteSnapshot(mask, maskPath) || !WriteSnapshot(picture, picturePath)) {
+        TakeBackFailedStore(n);
         return;
     }
     EndAt(TempoPathsMask, n);
+    EndAt(TempoPathsPict, n);
     EndAt(TempoPathsStates, n);
     TempoPathsMask[n] = maskPath;
-    TempoPathsStates[n] = App().SomeThingHasChanged;
-
-    const QString picturePath = folder.absoluteFilePath(QStringLiteral("ZarvoPict_%1").arg(n));
-    if (!WriteSnapshot(picture, picturePath)) {
-        StateIndex = n - 1;
-        // State n has no picture: the lists end at the state before it.
-        EndAt(TempoPathsMask, n - 1);
-        EndAt(TempoPathsPict, n - 1);
-        EndAt(TempoPathsStates, n - 1);
-        return;
-    }
-    EndAt(TempoPathsPict, n);
     TempoPathsPict[n] = picturePath;
     TempoPathsStates[n] = App().SomeThingHasChanged;
 

@@ -15,16 +15,19 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QTextStream>
+#include <optional>
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Preferences {
 namespace {
 
-// The lines that follow the paths and must be there: the default index and
-// the two check-at-start lines. The last line, the automatic-language flag,
-// may be missing and then reads as empty.
-constexpr qsizetype LinesAfterPaths = 3;
+// Far more than any file this program writes (15 paths): a larger file is
+// not ours and is not read.
+constexpr qint64 kMaxFileSize = 1024 * 1024;
 
 int Val(const QString& line)
 {
@@ -61,6 +64,16 @@ void WriteCheckStartLines(const AppShared& app, QTextStream& out)
     out << "CheckAtStart\n" << (app.Update.CheckAtStart ? "true" : "false") << '\n';
 }
 
+// How many of the next count lines are paths; the recent files are stored
+// as absolute paths, the lines after them never are.
+int PathLinesAhead(PrefsLineReader ahead, int count)
+{
+    int paths = 0;
+    while (paths < count && ahead.LinesLeft() > 0 && QDir::isAbsolutePath(ahead.ReadLine()))
+        ++paths;
+    return paths;
+}
+
 // Reads the lines positionally into app; false when the file does not hold
 // the lines that its count of recent files promises.
 bool ReadLines(AppShared& app, PrefsLineReader& reader, int toolsPaletteWidth)
@@ -80,14 +93,14 @@ bool ReadLines(AppShared& app, PrefsLineReader& reader, int toolsPaletteWidth)
     app.MWTop = std::max(100, Val(reader.ReadLine()));
     app.MWLeft = std::max(toolsPaletteWidth, Val(reader.ReadLine()));
 
-    OpenRecentModule_200::InitRecents();
     reader.ReadLine();
     const int count = Val(reader.ReadLine());
-    // Checked before any path is taken, so that a count too large never turns
-    // the lines after the paths into recent files. Without paths, missing
-    // lines at the end read as empty, as they always did.
-    if (count > 0 && count > reader.LinesLeft() - LinesAfterPaths)
+    // Checked before any path is taken (and before the list is emptied), so
+    // that a count too large never turns the lines after the paths into
+    // recent files. The lines after the paths may be missing: they read as empty.
+    if (count > PathLinesAhead(reader, count))
         return false;
+    OpenRecentModule_200::InitRecents();
     for (int i = 0; i < count; ++i) {
         OpenRecentModule_200::AddRecent(reader.ReadLine());
         platform::YieldPoint();
@@ -108,6 +121,45 @@ void ReportReadError(const QString& path)
 {
     platform::MsgBox(QFileInfo(path).fileName() + QStringLiteral(". ") + RiravBasic::ReadFileError,
                      platform::MsgFlag::Caution, RiravBasic::Warning + QStringLiteral(" !"));
+}
+
+// The file's content when it is a regular file (a link to one is followed) of
+// at most kMaxFileSize bytes. Anything else (a FIFO, a device, a folder) is
+// never read: opening or reading it could block or never end.
+std::optional<QByteArray> ReadRegularFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileSize)
+        return std::nullopt;
+    // O_NONBLOCK: should it have been swapped for a FIFO since, the open does not wait.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileSize)
+        return std::nullopt;
+    const QByteArray data = file.read(kMaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError || data.size() > kMaxFileSize)
+        return std::nullopt;
+    return data;
+}
+
+// A link at the path to anything but a regular file (a device, a FIFO, a
+// folder, nothing) is removed, so that the write makes a file of our own
+// there instead of writing through the link.
+void RemoveLinkToNonRegularFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat link {}, target {};
+    if (::lstat(native.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return;
+    if (::stat(native.constData(), &target) != 0 || !S_ISREG(target.st_mode))
+        QFile::remove(path);
 }
 
 } // namespace
@@ -146,15 +198,10 @@ void Read(AppShared& app, int toolsPaletteWidth)
     }
 
     app.PreferencesFileInUse = true;
-    QFile file(path);
     bool read = false;
-    if (!info.isDir() && file.open(QIODevice::ReadOnly)) {
-        const QByteArray data = file.readAll();
-        if (file.error() == QFileDevice::NoError) {
-            PrefsLineReader reader(SplitLines(data));
-            read = ReadLines(app, reader, toolsPaletteWidth);
-        }
-        file.close();
+    if (const std::optional<QByteArray> data = ReadRegularFile(path)) {
+        PrefsLineReader reader(SplitLines(*data));
+        read = ReadLines(app, reader, toolsPaletteWidth);
     }
     if (!read) {
         ReportReadError(path);
@@ -168,6 +215,7 @@ bool Write(AppShared& app, int mainWindowTop, int mainWindowLeft)
 {
     const QString path = app.PrefFile;
     app.PreferencesFileInUse = true;
+    RemoveLinkToNonRegularFile(path);
 
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 // The preferences file: what a first run writes, what comes back, and what a
 // damaged or unwritable file does.
@@ -198,6 +200,113 @@ private slots:
         QCOMPARE(fileLines().at(14), QStringLiteral("0"));
         QCOMPARE(fileLines().size(), 19);
         QVERIFY(!app_.PreferencesFileInUse);
+    }
+
+    // A file cut short after its recent paths: the missing lines read as
+    // empty, the paths are kept and nothing is reported.
+    void cutShortTailsKeepThePaths_data()
+    {
+        QTest::addColumn<QStringList>("tail");
+        QTest::newRow("nothing after the paths") << QStringList();
+        QTest::newRow("only the default index") << QStringList{"-1"};
+        QTest::newRow("the default index and the label") << QStringList{"-1", "CheckAtStart"};
+    }
+
+    void cutShortTailsKeepThePaths()
+    {
+        QFETCH(QStringList, tail);
+        writeFile(fileWithRecents("2", {"/a.png", "/b.png"}).mid(0, 17) + tail);
+        FakeMessageBoxes boxes;
+        Preferences::Read(app_, 85);
+        QVERIFY(boxes.shown.isEmpty());
+        QCOMPARE(OpenRecentModule_200::FilePathName, QStringList({"/a.png", "/b.png"}));
+        QCOMPARE(RiravBasic::Langage, 1);
+        QVERIFY(!app_.Update.CheckAtStart);
+        QVERIFY(!app_.PreferencesFileInUse);
+    }
+
+    // Anything but a regular file of reasonable size at the preferences path
+    // is not read: one read-error message, then a regular file of our own
+    // takes its place, and what a link pointed to is left as it was.
+    void nonRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("link");
+        for (const char* kind : {"fifo", "char device", "folder", "over 1 MiB", "nothing"}) {
+            if (QByteArray(kind) != "folder" && QByteArray(kind) != "nothing")
+                QTest::addRow("%s", kind) << QString::fromLatin1(kind) << false;
+            QTest::addRow("link to %s", kind) << QString::fromLatin1(kind) << true;
+        }
+    }
+
+    void nonRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, link);
+        const QString target = link ? folder_.filePath(QStringLiteral("target")) : path();
+        const QByteArray native = QFile::encodeName(target);
+        QFile::remove(target);
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (kind == "char device") {
+            if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+                QSKIP("making a character device was refused");
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(target));
+        } else if (kind == "over 1 MiB") {
+            QFile big(target);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            const QStringList lines = fileWithRecents("1", {"/big.png"});
+            big.write((lines.join(u'\n') + u'\n').toUtf8());
+            big.write(QByteArray(1024 * 1024, '\n'));
+        }
+        if (link)
+            QVERIFY(QFile::link(target, path()));
+
+        FakeMessageBoxes boxes;
+        QElapsedTimer clock;
+        clock.start();
+        Preferences::Read(app_, 85);
+        QVERIFY(clock.elapsed() < 20000);
+        // A link to nothing is a missing file: written without a message.
+        QCOMPARE(boxes.shown.size(), kind == "nothing" ? 0 : 1);
+        if (kind != "nothing")
+            QCOMPARE(boxes.shown[0].text, QStringLiteral("MacPrefsTamblorin.txt. Read error."));
+        QCOMPARE(OpenRecentModule_200::NbrRecents, 0);
+        QVERIFY(!app_.PreferencesFileInUse);
+        // Rewritten as a file of our own; the link's target is untouched.
+        QVERIFY(!QFileInfo(path()).isSymLink() || kind == "over 1 MiB");
+        QVERIFY(QFileInfo(path()).isFile());
+        struct stat info {};
+        if (kind == "char device" && link)
+            QVERIFY(::stat(native.constData(), &info) == 0 && S_ISCHR(info.st_mode));
+        if (kind == "fifo" && link)
+            QVERIFY(::stat(native.constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+        if (kind == "folder")
+            QVERIFY(QFileInfo(target).isDir());
+        if (kind == "nothing")
+            QVERIFY(!QFileInfo::exists(target));
+        QFile::remove(path());
+        if (!QDir(target).removeRecursively())
+            QFile::remove(target);
+    }
+
+    // A link to a regular file is read through, and written through as before.
+    void linkToARegularFileIsRead()
+    {
+        const QString target = folder_.filePath(QStringLiteral("real.txt"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((fileWithRecents("1", {"/linked.png"}).join(u'\n') + u'\n').toUtf8());
+        file.close();
+        QVERIFY(QFile::link(target, path()));
+        FakeMessageBoxes boxes;
+        Preferences::Read(app_, 85);
+        QVERIFY(boxes.shown.isEmpty());
+        QCOMPARE(OpenRecentModule_200::FilePathName, QStringList{"/linked.png"});
+        QVERIFY(QFileInfo(path()).isSymLink());
+        QFile::remove(path());
+        QFile::remove(target);
     }
 
     void countOfTwentyKeepsTheFifteenNewest()

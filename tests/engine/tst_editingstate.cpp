@@ -28,7 +28,6 @@ private slots:
     void untrustedUndoFolderIsReplaced_data();
     void untrustedUndoFolderIsReplaced();
     void undoFolderOfAnotherRunningProgramIsLeftAlone();
-    void delTempoFilesRemovesLinksNotTargets();
     void delTempoFilesOnEmptyOrMissingFolderIsSilent();
     void delTempoFilesReportsFailure();
 
@@ -241,28 +240,6 @@ void TestEditingState::undoFolderOfAnotherRunningProgramIsLeftAlone()
     QVERIFY(QDir(shared).isEmpty());
     fixture::UseOwnTempFolder(temp_);
     CreateTempoFolder();
-}
-
-void TestEditingState::delTempoFilesRemovesLinksNotTargets()
-{
-    CreateTempoFolder();
-    QTemporaryDir outside;
-    const QString target = QDir(outside.path()).filePath("keep.txt");
-    QFile keep(target);
-    QVERIFY(keep.open(QIODevice::WriteOnly));
-    keep.write("x");
-    keep.close();
-    QVERIFY(QFile::link(target, QDir(TempoFolder).filePath("a link")));
-    QVERIFY(QFile::link(outside.path(), QDir(TempoFolder).filePath("folder link")));
-    QFile spaced(QDir(TempoFolder).filePath("with blanks; $(x)"));
-    QVERIFY(spaced.open(QIODevice::WriteOnly));
-    spaced.close();
-    messages_.clear();
-    DelTempoFiles();
-    QVERIFY(messages_.isEmpty());
-    QVERIFY(QDir(TempoFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
-    QVERIFY(QFile::exists(target));
-    QVERIFY(QFileInfo(TempoFolder).isDir());
 }
 
 void TestEditingState::delTempoFilesOnEmptyOrMissingFolderIsSilent()

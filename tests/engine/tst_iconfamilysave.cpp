@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTest>
+#include <sys/mount.h>
+#include <utility>
 
 using namespace OpenSaveSharePict;
 
@@ -82,12 +84,18 @@ private slots:
     void cancelledDialogsChangeNothing();
     void failedWrites_data();
     void failedWrites();
-    void unsafeBaseNames_data();
-    void unsafeBaseNames();
-    void failureInsideTheSeriesEndsTheSave();
+    void baseNameTable_data();
+    void baseNameTable();
+    void folderStates_data();
+    void folderStates();
+    void fullDisk();
+
+    void cleanup();
 
 private:
     QString freshFolder();
+    bool Mount(const QString& path, unsigned long flags, const char* options);
+    QStringList mounted_;
     QTemporaryDir temp_, out_;
     FakeMainWindow mw_;
     FakeDocumentServices doc_;
@@ -114,6 +122,21 @@ void TestIconFamilySave::init()
     doc_.reset();
     doc_.folderAnswer = freshFolder();
     messages_.clear();
+}
+
+void TestIconFamilySave::cleanup()
+{
+    for (const QString& path : std::exchange(mounted_, {}))
+        ::umount(QFile::encodeName(path).constData());
+}
+
+// A tmpfs over the folder, removed after the test; false when refused.
+bool TestIconFamilySave::Mount(const QString& path, unsigned long flags, const char* options)
+{
+    if (::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", flags, options) != 0)
+        return false;
+    mounted_ << path;
+    return true;
 }
 
 QString TestIconFamilySave::freshFolder()
@@ -282,69 +305,152 @@ void TestIconFamilySave::cancelledDialogsChangeNothing()
 void TestIconFamilySave::failedWrites_data()
 {
     QTest::addColumn<QString>("blocked");
-    QTest::newRow("PNG") << QStringLiteral("photo_256x256.png");
-    QTest::newRow("JPEG") << QStringLiteral("Icon64Mask.jpg");
+    QTest::addColumn<int>("written");   // the files before it
+    QTest::newRow("PNG") << QStringLiteral("photo_256x256.png") << 1;
+    QTest::newRow("JPEG") << QStringLiteral("Icon64Mask.jpg") << 27;
 }
 
+// The first file that cannot be written ends the save with one message; the
+// files written before it stay, and nothing half-written is left.
 void TestIconFamilySave::failedWrites()
 {
     // A folder under the file's name: the user agrees to replace it, the
     // writer cannot.
     QFETCH(QString, blocked);
+    QFETCH(int, written);
     QVERIFY(QDir(doc_.folderAnswer).mkdir(blocked));
     doc_.overwriteAnswers << Answer{true, false};
     const int state = StateIndex;
     QVERIFY(!SaveIncones());
     QCOMPARE(messages_, (QStringList{QStringLiteral("Save Failed ! (") + blocked + QStringLiteral(")."),
-                                     CountMessage(41, doc_.folderAnswer)}));
-    QCOMPARE(QDir(doc_.folderAnswer).entryList(QDir::Files).size(), 41);
+                                     CountMessage(written, doc_.folderAnswer)}));
+    const QStringList files = QDir(doc_.folderAnswer).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files.size(), written);
+    for (const QString& name : AllNames(QStringLiteral("photo")).mid(0, written))
+        QVERIFY2(files.contains(name), qPrintable(name));
     QVERIFY(App().SomeThingHasChanged);
     QCOMPARE(StateIndex, state);
-    // Nothing half-written is left behind.
-    QCOMPARE(QDir(doc_.folderAnswer).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 42);
+    QCOMPARE(QDir(doc_.folderAnswer).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+             written + 1);
 }
 
-void TestIconFamilySave::unsafeBaseNames_data()
+void TestIconFamilySave::baseNameTable_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("parent folder") << QStringLiteral("../escaped");
-    QTest::newRow("sub folder") << QStringLiteral("sub/escaped");
-    QTest::newRow("absolute") << QStringLiteral("/tmp/escaped");
-    QTest::newRow("NUL") << QStringLiteral("esc") + QChar(u'\0') + QStringLiteral("aped");
-    QTest::newRow("too long") << QString(300, QLatin1Char('x'));
+    QTest::addColumn<QString>("refused");   // the first name that cannot be made; empty: saved
+    const QString x242(242, u'x'), x250(250, u'x');
+    QTest::newRow("242 x: every name at most 255 bytes") << x242 << QString();
+    QTest::newRow("250 x: too long") << x250 << x250 + "_512x512.png";
+    QTest::newRow("243 x: only the longest name too long") << QString(243, u'x') << QString(243, u'x') + "-Small@2x.png";
+    QTest::newRow("a/b") << QStringLiteral("a/b") << QStringLiteral("a/b_512x512.png");
+    QTest::newRow("parent folder") << QStringLiteral("../escaped") << QStringLiteral("../escaped_512x512.png");
+    QTest::newRow("absolute") << QStringLiteral("/tmp/escaped") << QStringLiteral("/tmp/escaped_512x512.png");
+    QTest::newRow("NUL") << QStringLiteral("esc") + QChar(u'\0') + QStringLiteral("aped")
+                         << QStringLiteral("esc") + QChar(u'\0') + QStringLiteral("aped_512x512.png");
+    QTest::newRow("300 x") << QString(300, u'x') << QString(300, u'x') + "_512x512.png";
+    QTest::newRow("multi-byte letters: 85 of 3 bytes") << QString(85, u'€') << QString(85, u'€') + "_512x512.png";
 }
 
-void TestIconFamilySave::unsafeBaseNames()
+// Every name the file system takes is written; a base name that cannot make
+// all the names writes nothing and says which name it could not make.
+void TestIconFamilySave::baseNameTable()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, refused);
     QDir().mkpath(QDir(doc_.folderAnswer).filePath(QStringLiteral("sub")));
     doc_.keepProposedName = false;
     doc_.typedName = typed;
     const QStringList outside = QDir(out_.path()).entryList(QDir::Files);
-    QVERIFY(!SaveIncones());
-    // The PNG files are skipped without a message; the JPEG files are written.
-    QStringList jpegs = JpegNames();
-    jpegs.sort();
-    QCOMPARE(QDir(doc_.folderAnswer).entryList(QDir::Files, QDir::Name), jpegs);
-    QVERIFY(QDir(doc_.folderAnswer).entryList({QStringLiteral("*")}, QDir::Files,
-                                               QDir::Name).size() == 28);
-    QVERIFY(QDir(QDir(doc_.folderAnswer).filePath(QStringLiteral("sub"))).isEmpty());
-    QCOMPARE(QDir(out_.path()).entryList(QDir::Files), outside);
-    QVERIFY(!QFile::exists(QStringLiteral("/tmp/escaped.png")));
-    QCOMPARE(messages_, QStringList{CountMessage(28, doc_.folderAnswer)});
-    QVERIFY(App().SomeThingHasChanged);
-}
-
-void TestIconFamilySave::failureInsideTheSeriesEndsTheSave()
-{
-    // The folder is gone when the series start: the JPEG files cannot be made.
-    doc_.folderAnswer = out_.filePath(QStringLiteral("removed"));
     const int state = StateIndex;
+    const QDir folder(doc_.folderAnswer);
+    if (refused.isEmpty()) {
+        QVERIFY(SaveIncones());
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden).size(), 42);
+        for (const QString& name : AllNames(typed))
+            QVERIFY2(folder.exists(name), qPrintable(name));
+        QCOMPARE(messages_, QStringList{CountMessage(42, doc_.folderAnswer)});
+        return;
+    }
     QVERIFY(!SaveIncones());
-    QVERIFY(messages_.isEmpty());
+    QCOMPARE(messages_, QStringList{QStringLiteral("Save Failed ! (") + refused + QStringLiteral(").")});
+    QVERIFY(folder.entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(QDir(folder.filePath(QStringLiteral("sub"))).isEmpty());
+    QCOMPARE(QDir(out_.path()).entryList(QDir::Files), outside);
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/escaped_512x512.png")));
     QVERIFY(App().SomeThingHasChanged);
     QCOMPARE(StateIndex, state);
-    QVERIFY(!QFileInfo::exists(doc_.folderAnswer));
+}
+
+void TestIconFamilySave::folderStates_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("removed after the folder dialog") << QStringLiteral("removed");
+    QTest::newRow("a regular file") << QStringLiteral("file");
+    QTest::newRow("read-only") << QStringLiteral("read-only");
+}
+
+// A folder that cannot take the family: one message naming it, nothing written.
+void TestIconFamilySave::folderStates()
+{
+    QFETCH(QString, state);
+    const QString path = doc_.folderAnswer;
+    if (state == "removed") {
+        QVERIFY(QDir(path).removeRecursively());
+    } else if (state == "file") {
+        QVERIFY(QDir(path).removeRecursively());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (!Mount(path, MS_RDONLY, "size=64k")) {
+        QSKIP("mounting a read-only tmpfs was refused");
+    }
+    const int undoState = StateIndex;
+    QVERIFY(!SaveIncones());
+    QCOMPARE(messages_, QStringList{QStringLiteral("Save Failed ! (") + path + QStringLiteral(").")});
+    QVERIFY(App().SomeThingHasChanged);
+    QCOMPARE(StateIndex, undoState);
+    if (state == "read-only")
+        QVERIFY(QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    else
+        QVERIFY(!QFileInfo(path).isDir());
+}
+
+// A full disk in the middle of replacing an earlier family: one failure
+// message and the count, the earlier files not rewritten left as they were,
+// no temporary file left.
+void TestIconFamilySave::fullDisk()
+{
+    const QString path = doc_.folderAnswer;
+    if (!Mount(path, 0, "size=200k"))
+        QSKIP("mounting a 200 KB tmpfs was refused");
+    // An earlier family of the same names, small enough to leave little room.
+    const QDir folder(path);
+    QMap<QString, QByteArray> earlier;
+    for (const QString& name : AllNames(QStringLiteral("photo"))) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        earlier[name] = "earlier " + name.toUtf8();
+        file.write(earlier[name]);
+    }
+
+    fixture::StartEditing(fixture::Noise(512), HalfMask());
+    App().SomeThingHasChanged = true;
+    const int state = StateIndex;
+    doc_.overwriteAnswers = {Answer{true, true}};
+    QVERIFY(!SaveIncones());
+    QCOMPARE(doc_.questions.size(), 1);
+    QCOMPARE(messages_.size(), 2);
+    QVERIFY(messages_.first().startsWith(QStringLiteral("Save Failed ! (")));
+    QCOMPARE(messages_.last(), CountMessage(NbrSauvegardes, path));
+    int rewritten = 0;
+    for (const QString& name : AllNames(QStringLiteral("photo"))) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        rewritten += file.readAll() != earlier[name];
+    }
+    QCOMPARE(rewritten, NbrSauvegardes);
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 42);
+    QVERIFY(App().SomeThingHasChanged);
+    QCOMPARE(StateIndex, state);
 }
 
 QTEST_MAIN(TestIconFamilySave)

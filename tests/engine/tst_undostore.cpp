@@ -24,6 +24,7 @@ private slots:
     void damagedSnapshotChangesNothing();
     void saveFlagFollowsStates();
     void writeFailureTakesStateBack();
+    void failedStoreAfterUndoReachesNoHalfWrittenState();
 
 private:
     void edit(QRgb maskColour);
@@ -190,6 +191,34 @@ void TestUndoStore::writeFailureTakesStateBack()
     QVERIFY(QDir(TempoFolder).rmdir("Tamblorin_2"));
     StoreForUndo();
     QCOMPARE(StateIndex, 2);
+}
+
+// A store that fails after undos may have half-written the files of the
+// number it reused: no redo leads there, and undo still works.
+void TestUndoStore::failedStoreAfterUndoReachesNoHalfWrittenState()
+{
+    edit(0x101010);
+    edit(0x202020);
+    edit(0x303030);
+    RestoreFromUndo(StateIndex - 1);
+    RestoreFromUndo(StateIndex - 1);
+    QCOMPARE(StateIndex, 1);
+    QVERIFY(QFile::remove(QDir(TempoFolder).filePath("ZarvoPict_2")));
+    QVERIFY(QDir(TempoFolder).mkdir("ZarvoPict_2"));
+    edit(0x404040);
+    QCOMPARE(messages_.size(), 1);
+    QVERIFY(messages_.first().endsWith("\n(ZarvoPict_2)"));
+    QCOMPARE(StateIndex, 1);
+    // The three lists end at state 1: states 2 and 3 are out of reach.
+    QCOMPARE(QList<qsizetype>({TempoPathsMask.size(), TempoPathsPict.size(), TempoPathsStates.size()}),
+             QList<qsizetype>({2, 2, 2}));
+    QCOMPARE(mw_.enabled(Control::BBRedo), Setting::Off);
+    QCOMPARE(mw_.enabled(Control::BBUndo), Setting::On);
+    RestoreFromUndo(2);
+    QCOMPARE(StateIndex, 1);
+    RestoreFromUndo(0);
+    QCOMPARE(StateIndex, 0);
+    QVERIFY(QDir(TempoFolder).rmdir("ZarvoPict_2"));
 }
 
 QTEST_GUILESS_MAIN(TestUndoStore)
