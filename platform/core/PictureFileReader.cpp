@@ -1,5 +1,9 @@
 #include "PictureFileReader.h"
 
+#include "JpegLayout.h"
+#include "PngLayout.h"
+
+#include <QFile>
 #include <QImageReader>
 
 namespace platform {
@@ -7,6 +11,8 @@ namespace platform {
 namespace {
 
 constexpr int kReaderAllocationLimitMB = 400;
+// A JPEG is read whole for the walk over its segments; larger files are refused.
+constexpr qint64 kMaxJpegFileBytes = qint64(1) << 30;
 
 const char* qtFormatName(PictureFileFormat format)
 {
@@ -26,6 +32,47 @@ bool carriesMask(PictureFileFormat format)
         || format == PictureFileFormat::Gif;
 }
 
+bool carriesOrientation(PictureFileFormat format)
+{
+    return format == PictureFileFormat::Jpeg || format == PictureFileFormat::Tiff;
+}
+
+bool jpegAsksTooMuch(QFile& file)
+{
+    if (file.size() > kMaxJpegFileBytes)
+        return true;
+    const QByteArray bytes = file.readAll();
+    const JpegLayout layout =
+        ReadJpegLayout(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    return layout.scans > kMaxJpegScans || layout.scanBlocks > kMaxJpegScanBlocks
+        || layout.bufferedBytes > kMaxJpegBufferBytes;
+}
+
+// The decoding work the file's structure asks for is beyond our caps. A file
+// that cannot be opened is left to the decoder, which reports it unreadable.
+bool asksTooMuchWork(const QString& path, PictureFileFormat format)
+{
+    if (format != PictureFileFormat::Jpeg && format != PictureFileFormat::Png)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (format == PictureFileFormat::Jpeg)
+        return jpegAsksTooMuch(file);
+    return ReadPngLayout(file).compressedTexts > kMaxPngCompressedTexts;
+}
+
+// Whether Qt's decoder would refuse the image it is about to allocate for
+// the allocation limit; its pixel format is known from the header.
+bool overAllocationLimit(const QImageReader& reader, QSize size)
+{
+    const QImage::Format format = reader.imageFormat();
+    if (format == QImage::Format_Invalid)
+        return false;
+    const qint64 bytesPerLine = (qint64(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+    return bytesPerLine * size.height() > qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+}
+
 } // namespace
 
 bool PictureSizeAllowed(qint64 width, qint64 height)
@@ -34,33 +81,74 @@ bool PictureSizeAllowed(qint64 width, qint64 height)
         && width * height <= kMaxPicturePixels;
 }
 
+int JpegReduction(QSize stored)
+{
+    for (const int n : {1, 2, 4, 8}) {
+        const QSize reduced = JpegReducedSize(stored, n);
+        if (PictureSizeAllowed(reduced.width(), reduced.height()))
+            return n;
+    }
+    return 0;
+}
+
+QSize JpegReducedSize(QSize stored, int reduction)
+{
+    return QSize(stored.width() / reduction, stored.height() / reduction);
+}
+
 void UseReaderAllocationLimit()
 {
     if (QImageReader::allocationLimit() != kReaderAllocationLimitMB)
         QImageReader::setAllocationLimit(kReaderAllocationLimitMB);
 }
 
-std::optional<DecodedPicture> ReadPictureFile(const QString& path, PictureFileFormat format)
+PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
 {
     UseReaderAllocationLimit();
+    PictureFileRead result;
+    // Before the decoder reads even the header: a PNG's header read inflates
+    // the text chunks that come before the picture data.
+    if (asksTooMuchWork(path, format)) {
+        result.outcome = ReadOutcome::Refused;
+        return result;
+    }
     QImageReader reader(path, qtFormatName(format));
     reader.setDecideFormatFromContent(false);
-    // The header's size, read before any pixel is decoded; a reader that cannot
-    // tell it is refused too, since nothing would bound what it allocates.
-    const QSize announced = reader.size();
-    if (!PictureSizeAllowed(announced.width(), announced.height()))
-        return std::nullopt;
+    reader.setAutoTransform(carriesOrientation(format));
+    // The header's size, read before any pixel is decoded, in the stored
+    // orientation; a reader that cannot tell it gets nothing from the file.
+    const QSize stored = reader.size();
+    if (stored.width() <= 0 || stored.height() <= 0)
+        return result;
+    QSize decoded = stored;
+    if (!PictureSizeAllowed(stored.width(), stored.height())) {
+        const int reduction = format == PictureFileFormat::Jpeg ? JpegReduction(stored) : 0;
+        if (reduction == 0) {
+            result.outcome = ReadOutcome::Refused;
+            return result;
+        }
+        // Decoded at exactly the decoder's own reduced size: any other size
+        // makes Qt decode larger and rescale, at several times the memory.
+        decoded = JpegReducedSize(stored, reduction);
+        reader.setClipRect(QRect(QPoint(0, 0), decoded * reduction));
+        reader.setScaledSize(decoded);
+    }
+    if (overAllocationLimit(reader, decoded)) {
+        result.outcome = ReadOutcome::Refused;
+        return result;
+    }
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        return std::nullopt;
-    if (!PictureSizeAllowed(image.width(), image.height()))
-        return std::nullopt;
-
-    DecodedPicture decoded;
+        return result;
+    if (!PictureSizeAllowed(image.width(), image.height())) {
+        result.outcome = ReadOutcome::Refused;
+        return result;
+    }
     if (carriesMask(format) && image.hasAlphaChannel())
-        decoded.mask = std::make_shared<Picture>(MaskFromAlpha(image));
-    decoded.pict = std::make_shared<Picture>(image);
-    return decoded;
+        result.picture.mask = std::make_shared<Picture>(MaskFromAlpha(image));
+    result.picture.pict = std::make_shared<Picture>(image);
+    result.outcome = ReadOutcome::Decoded;
+    return result;
 }
 
 } // namespace platform
