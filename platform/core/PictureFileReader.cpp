@@ -62,6 +62,20 @@ bool asksTooMuchWork(const QString& path, PictureFileFormat format)
     return ReadPngLayout(file).compressedTexts > kMaxPngCompressedTexts;
 }
 
+// Qt's GIF decoder draws the first frame into a picture of the logical screen,
+// which the header gives in bytes 6 to 9; the reader's size is the frame's.
+QSize gifScreenSize(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(10);
+    if (head.size() < 10)
+        return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    return QSize(bytes[6] | (bytes[7] << 8), bytes[8] | (bytes[9] << 8));
+}
+
 // Whether Qt's decoder would refuse the image it is about to allocate for
 // the allocation limit; its pixel format is known from the header.
 bool overAllocationLimit(const QImageReader& reader, QSize size)
@@ -117,9 +131,11 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
     reader.setAutoTransform(carriesOrientation(format));
     // The header's size, read before any pixel is decoded, in the stored
     // orientation; a reader that cannot tell it gets nothing from the file.
-    const QSize stored = reader.size();
+    QSize stored = reader.size();
     if (stored.width() <= 0 || stored.height() <= 0)
         return result;
+    if (format == PictureFileFormat::Gif)
+        stored = stored.expandedTo(gifScreenSize(path));
     QSize decoded = stored;
     if (!PictureSizeAllowed(stored.width(), stored.height())) {
         const int reduction = format == PictureFileFormat::Jpeg ? JpegReduction(stored) : 0;
