@@ -114,8 +114,11 @@ PicListRef LoadPDF(const QFileInfo& file)
 PicListRef LoadQuickTimePicture(const QFileInfo& file)
 {
     platform::GraphicsImporter importer;
-    if (!importer.openFile(file.absoluteFilePath()))
-        return nullptr;
+    if (!importer.openFile(file.absoluteFilePath())) {
+        // A picture over the caps is said to be unreadable, never shown as the icon.
+        return importer.refused() ? std::make_shared<PicList>(QStringLiteral("QuickTime"))
+                                  : nullptr;
+    }
     PicListRef list;
     const int count = importer.imageCount();
     for (int i = 0; i < count; ++i) {

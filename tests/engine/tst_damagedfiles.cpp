@@ -203,7 +203,9 @@ void DamagedFilesTest::table_data()
         {"PSD cut in half", "a.psd", cut(psd, psd.size() / 2), "Icon 4"},
         {"PSD cut to its header", "a.psd", cut(psd, 12), "Icon 4"},
         {"PSD flipped bytes", "a.psd", flipped(psd), "Icon 4"},
+        // Magick++ itself refuses this size as it reads the header.
         {"PSD 30000 x 30000", "a.psd", psdAnnouncing(psd, 30000), "Icon 4"},
+        {"PSD 12000 x 12000", "a.psd", psdAnnouncing(psd, 12000), "QuickTime 0"},
         {"PICT cut in half", "a.pct", cut(pict, pict.size() / 2), "Icon 4"},
         {"PICT flipped bytes", "a.pct", flipped(pict), "Icon 4"},
         {"PICT 32767 x 32767", "a.pct", pictAnnouncing(pict, 32767), "Icon 4"},
