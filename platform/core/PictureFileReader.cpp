@@ -119,13 +119,12 @@ void UseReaderAllocationLimit()
 PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
 {
     UseReaderAllocationLimit();
-    PictureFileRead result;
+    const PictureFileRead unreadable;
+    const PictureFileRead refused{ReadOutcome::Refused, {}};
     // Before the decoder reads even the header: a PNG's header read inflates
     // the text chunks that come before the picture data.
-    if (asksTooMuchWork(path, format)) {
-        result.outcome = ReadOutcome::Refused;
-        return result;
-    }
+    if (asksTooMuchWork(path, format))
+        return refused;
     QImageReader reader(path, qtFormatName(format));
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(carriesOrientation(format));
@@ -133,37 +132,31 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
     // orientation; a reader that cannot tell it gets nothing from the file.
     QSize stored = reader.size();
     if (stored.width() <= 0 || stored.height() <= 0)
-        return result;
+        return unreadable;
     if (format == PictureFileFormat::Gif)
         stored = stored.expandedTo(gifScreenSize(path));
     QSize decoded = stored;
     if (!PictureSizeAllowed(stored.width(), stored.height())) {
         const int reduction = format == PictureFileFormat::Jpeg ? JpegReduction(stored) : 0;
-        if (reduction == 0) {
-            result.outcome = ReadOutcome::Refused;
-            return result;
-        }
-        // Decoded at exactly the decoder's own reduced size: any other size
+        if (reduction == 0)
+            return refused;
+        // Asked for at exactly the decoder's own output size: any other size
         // makes Qt decode larger and rescale, at several times the memory.
         decoded = JpegReducedSize(stored, reduction);
         reader.setClipRect(QRect(QPoint(0, 0), decoded * reduction));
         reader.setScaledSize(decoded);
     }
-    if (overAllocationLimit(reader, decoded)) {
-        result.outcome = ReadOutcome::Refused;
-        return result;
-    }
+    if (overAllocationLimit(reader, decoded))
+        return refused;
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        return result;
-    if (!PictureSizeAllowed(image.width(), image.height())) {
-        result.outcome = ReadOutcome::Refused;
-        return result;
-    }
+        return unreadable;
+    if (!PictureSizeAllowed(image.width(), image.height()))
+        return refused;
+    PictureFileRead result{ReadOutcome::Decoded, {}};
     if (carriesMask(format) && image.hasAlphaChannel())
         result.picture.mask = std::make_shared<Picture>(MaskFromAlpha(image));
     result.picture.pict = std::make_shared<Picture>(image);
-    result.outcome = ReadOutcome::Decoded;
     return result;
 }
 
