@@ -11,8 +11,9 @@ namespace platform {
 namespace {
 
 constexpr int kReaderAllocationLimitMB = 400;
-// A JPEG is read whole for the walk over its segments; larger files are refused.
-constexpr qint64 kMaxJpegFileBytes = qint64(1) << 30;
+// A JPEG is read whole for the walk over its segments; larger files are
+// refused. A 200-megapixel photograph at the best quality stays below this.
+constexpr qint64 kMaxJpegFileBytes = qint64(256) << 20;
 
 const char* qtFormatName(PictureFileFormat format)
 {
