@@ -116,6 +116,13 @@ private slots:
         QTest::newRow("12001 x 9001 JPEG") << "odd.jpg"
                                            << Encode(TopRedBottomBlue(12001, 9001), "jpeg", 50)
                                            << "JPEG" << QSize(6000, 4500) << false;
+        // The reduced size is asked for in the stored orientation: the scene's
+        // top, stored on the left, comes out at the top.
+        QImage turned(12000, 9000, QImage::Format_RGB32);
+        turned.fill(0xFF0000FFu);
+        QPainter(&turned).fillRect(0, 0, 6000, 9000, QColor(255, 0, 0));
+        QTest::newRow("12000 x 9000 JPEG of orientation 6")
+            << "turned.jpg" << JpegWithOrientation(turned, 6) << "JPEG" << QSize(4500, 6000) << false;
         QTest::newRow("12000 x 9000 PNG") << "large.png" << PngOfSize(12000, 9000) << "PNG" << none
                                           << false;
         // A refinement scan repeated 3000 times would take half a minute.
