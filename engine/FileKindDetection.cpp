@@ -54,7 +54,9 @@ QString DetectKind(const FileFacts& facts)
     const QByteArray& head = facts.head;
     if (bytesAre(head, 0, "%PDF"))
         return QStringLiteral("PDF");
-    if (bytesAre(head, 6, "JFIF"))
+    // Camera and phone photographs start with an Exif segment, not JFIF; every
+    // JPEG starts with its start-of-image marker.
+    if (bytesAre(head, 6, "JFIF") || bytesAre(head, 0, "\xFF\xD8\xFF"))
         return QStringLiteral("JPEG");
     if (bytesAre(head, 1, "PNG"))
         return QStringLiteral("PNG");
@@ -62,14 +64,15 @@ QString DetectKind(const FileFacts& facts)
     const QString suffix = lastCharacters(facts.name, 4);
     const QString suffix5 = lastCharacters(facts.name, 5);
     const QString& code = facts.typeCode;
+    // Either byte order: scanners and most PC software write little-endian.
     if ((suffixIs(suffix, ".TIF") || suffixIs(suffix5, ".TIFF") || code == QLatin1String("TIFF"))
-        && bytesAre(head, 0, "MM"))
+        && (bytesAre(head, 0, "MM") || bytesAre(head, 0, "II")))
         return QStringLiteral("TIFF");
     if (suffixIs(suffix, ".BMP") || code == QLatin1String("BMP") || bytesAre(head, 0, "BM"))
         return QStringLiteral("BMP");
     if (suffixIs(suffix, ".GIF") || code == QLatin1String("GIFf") || bytesAre(head, 0, "GIF"))
         return QStringLiteral("GIF");
-    if (suffixIs(suffix, ".JPG"))
+    if (suffixIs(suffix, ".JPG") || suffixIs(suffix5, ".JPEG"))
         return QStringLiteral("JPEG");
     if (platform::GraphicsImporter::Present()
         && (suffixIs(suffix, ".psd") || suffixIs(suffix, ".pct") || suffixIs(suffix, ".jp2")

@@ -12,34 +12,33 @@ namespace {
 
 using platform::PictureFileFormat;
 
-// The single-picture readers differ only in their decoder and their kind.
+// The single-picture readers differ only in their decoder and their kind. A
+// file the decoder refuses for what it would cost gives an empty list, so the
+// caller says the picture cannot be read rather than showing the file's icon.
 PicListRef loadSingle(const QFileInfo& file, PictureFileFormat format, const char* kind)
 {
-    const auto decoded = platform::ReadPictureFile(file.absoluteFilePath(), format);
-    if (!decoded)
+    const auto read = platform::ReadPictureFile(file.absoluteFilePath(), format);
+    if (read.outcome == platform::ReadOutcome::Unreadable)
         return nullptr;
     auto list = std::make_shared<PicList>(QString::fromLatin1(kind));
-    if (decoded->mask)
-        list->addPictureAndMask(decoded->pict, decoded->mask);
+    const platform::DecodedPicture& decoded = read.picture;
+    if (decoded.mask)
+        list->addPictureAndMask(decoded.pict, decoded.mask);
     else
-        list->Add(decoded->pict);
+        list->Add(decoded.pict);
     return list;
 }
 
 // A picture for a PDF page of that crop box, or nullptr when it may not be made.
-PictureRef pagePicture(const QSizeF& box, qint64& spent)
+PictureRef pagePicture(const QSizeF& box)
 {
     const int width = platform::Int(box.width());
     const int height = platform::Int(box.height());
     if (!platform::PictureSizeAllowed(width, height))
         return nullptr;
-    const qint64 pixels = qint64(width) * height;
-    if (spent + pixels > platform::kMaxFilePixels)
-        return nullptr;
     auto picture = platform::Picture::Create(width, height);
     if (picture->isNull())
         return nullptr;
-    spent += pixels;
     return picture;
 }
 
@@ -90,17 +89,19 @@ PicListRef LoadGIF(const QFileInfo& file)
     return loadSingle(file, PictureFileFormat::Gif, "GIF");
 }
 
+// Only the first page that can be drawn is read: the editor uses the first
+// picture, and drawing every page of a long document would hold the program
+// for as long as it takes.
 PicListRef LoadPDF(const QFileInfo& file)
 {
     const auto document = platform::PdfReader::Open(file.absoluteFilePath());
     if (!document)
         return nullptr;
     auto list = std::make_shared<PicList>(QStringLiteral("PDF"));
-    qint64 spent = 0;
     const int pages = document->pageCount();
-    for (int page = 0; page < pages; ++page) {
+    for (int page = 0; page < pages && list->Count() == 0; ++page) {
         if (const auto box = document->cropBox(page)) {
-            if (auto picture = pagePicture(*box, spent)) {
+            if (auto picture = pagePicture(*box)) {
                 document->drawPage(page, *picture);
                 list->Add(std::move(picture));
             }
@@ -113,8 +114,11 @@ PicListRef LoadPDF(const QFileInfo& file)
 PicListRef LoadQuickTimePicture(const QFileInfo& file)
 {
     platform::GraphicsImporter importer;
-    if (!importer.openFile(file.absoluteFilePath()))
-        return nullptr;
+    if (!importer.openFile(file.absoluteFilePath())) {
+        // A picture over the caps is said to be unreadable, never shown as the icon.
+        return importer.refused() ? std::make_shared<PicList>(QStringLiteral("QuickTime"))
+                                  : nullptr;
+    }
     PicListRef list;
     const int count = importer.imageCount();
     for (int i = 0; i < count; ++i) {

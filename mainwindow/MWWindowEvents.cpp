@@ -25,10 +25,10 @@ namespace {
 // The extensions a drop opens, in upper case.
 const QStringList& DroppableExtensions()
 {
-    static const QStringList extensions = {QStringLiteral("JPG"), QStringLiteral("BMP"),
-                                           QStringLiteral("PNG"), QStringLiteral("TIFF"),
-                                           QStringLiteral("TIF"), QStringLiteral("GIF"),
-                                           QStringLiteral("PCT")};
+    static const QStringList extensions = {
+        QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("BMP"),
+        QStringLiteral("PNG"), QStringLiteral("TIFF"), QStringLiteral("TIF"),
+        QStringLiteral("GIF"), QStringLiteral("PCT")};
     return extensions;
 }
 

@@ -14,7 +14,7 @@ const FileType& myPictures()
 {
     static const FileType type{
         QStringLiteral("Images"),
-        QStringLiteral("bmp;gif;icns;ico;jif;jp2;jpg;mac;pbm;pct;pdf;png;psd;svg;tiff;tif")
+        QStringLiteral("bmp;gif;icns;ico;jif;jp2;jpg;jpeg;mac;pbm;pct;pdf;png;psd;svg;tiff;tif")
             .split(u';'),
     };
     return type;

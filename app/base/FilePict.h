@@ -15,7 +15,7 @@ struct FileType {
 
 namespace FilePict {
 
-// "Images": bmp gif icns ico jif jp2 jpg mac pbm pct pdf png psd svg tiff tif.
+// "Images": bmp gif icns ico jif jp2 jpg jpeg mac pbm pct pdf png psd svg tiff tif.
 const FileType& myPictures();
 
 } // namespace FilePict

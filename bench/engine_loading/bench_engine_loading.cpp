@@ -1,7 +1,11 @@
 // Loading a 24-megapixel JPEG and PNG through the engine's loader, against the
-// bare Qt decoder of the same file. The loader should cost at most 1.2 times.
+// bare Qt decoder of the same file. The loader should cost at most 1.2 times;
+// the detection and the walk over the JPEG's segments under 20 ms of it. A
+// 12000 x 9000 JPEG, over the cap, opens at half size in under 1.5 s.
 #include "engine/PicLoader.h"
+#include "platform/core/JpegLayout.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
@@ -10,10 +14,10 @@
 
 namespace {
 
-// A photograph-like 6000 x 4000 picture: smooth gradients with fine noise.
-QImage photo()
+// A photograph-like picture: smooth gradients with fine noise.
+QImage photo(int width = 6000, int height = 4000)
 {
-    QImage image(6000, 4000, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     quint32 seed = 1;
     for (int y = 0; y < image.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -28,14 +32,16 @@ QImage photo()
 
 struct Files {
     QTemporaryDir dir;
-    QString jpeg, png;
+    QString jpeg, png, large;
     Files()
     {
         const QImage image = photo();
         jpeg = dir.filePath("photo.jpg");
         png = dir.filePath("photo.png");
+        large = dir.filePath("large.jpg");
         QImageWriter(jpeg, "jpeg").write(image);
         QImageWriter(png, "png").write(image);
+        QImageWriter(large, "jpeg").write(photo(12000, 9000));
     }
 };
 
@@ -65,11 +71,41 @@ void loader(benchmark::State& state, const QString& path)
     }
 }
 
+// What the loader does before it decodes a JPEG: the kind from the first
+// bytes, then the whole file read and its segments walked for the scans.
+void BM_DetectionAndScanCheck(benchmark::State& state)
+{
+    const QFileInfo file(files().jpeg);
+    for (auto _ : state) {
+        const QString kind = PicLoader::GuessSpecialFileType(file);
+        QFile stream(file.absoluteFilePath());
+        stream.open(QIODevice::ReadOnly);
+        const QByteArray bytes = stream.readAll();
+        const auto layout = platform::ReadJpegLayout(
+            reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+        if (kind != QLatin1String("JPEG") || layout.scans != 1)
+            state.SkipWithError("not a one-scan JPEG");
+        benchmark::DoNotOptimize(layout);
+    }
+}
+
+void BM_LoaderOversizeJpeg(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto list = PicLoader::LoadPictures(QFileInfo(files().large));
+        if (!list || list->Count() != 1 || list->Get(0)->width() != 6000)
+            state.SkipWithError("not opened at half size");
+        benchmark::DoNotOptimize(list.get());
+    }
+}
+
 void BM_QtJpeg(benchmark::State& s) { bareQt(s, files().jpeg, "jpeg"); }
 void BM_LoaderJpeg(benchmark::State& s) { loader(s, files().jpeg); }
 void BM_QtPng(benchmark::State& s) { bareQt(s, files().png, "png"); }
 void BM_LoaderPng(benchmark::State& s) { loader(s, files().png); }
 
+BENCHMARK(BM_DetectionAndScanCheck)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderOversizeJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QtJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QtPng)->Unit(benchmark::kMillisecond)->MinTime(2.0);

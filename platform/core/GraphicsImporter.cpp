@@ -65,8 +65,10 @@ bool readBlob(const QString& path, Magick::Blob& blob)
     return true;
 }
 
-// The composite of a layered file, or the one picture of the others.
-bool decodeWithMagick(const QString& path, const char* coder, std::vector<QImage>& images)
+// The composite of a layered file, or the one picture of the others. refused
+// tells a picture over the caps from a file that cannot be decoded.
+bool decodeWithMagick(const QString& path, const char* coder, std::vector<QImage>& images,
+                      bool& refused)
 {
     initialiseMagick();
     Magick::Blob blob;
@@ -77,8 +79,10 @@ bool decodeWithMagick(const QString& path, const char* coder, std::vector<QImage
         header.quiet(true);
         header.magick(coder);
         header.ping(blob);
-        if (!PictureSizeAllowed(header.columns(), header.rows()))
+        if (!PictureSizeAllowed(header.columns(), header.rows())) {
+            refused = header.columns() > 0 && header.rows() > 0;
             return false;
+        }
 
         Magick::Image image;
         image.quiet(true);
@@ -165,9 +169,10 @@ bool GraphicsImporter::openFile(const QString& path)
 {
     images_.clear();
     index_ = 0;
+    refused_ = false;
     const QString suffix = QFileInfo(path).suffix();
     if (const char* coder = magickCoderFor(suffix))
-        return decodeWithMagick(path, coder, images_);
+        return decodeWithMagick(path, coder, images_, refused_);
     if (suffix.compare(QLatin1String("icns"), Qt::CaseInsensitive) == 0)
         return decodeIcns(path, images_);
     return false;

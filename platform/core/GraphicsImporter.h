@@ -22,6 +22,9 @@ public:
     // Decodes the file's images; false when the file is not accepted (no
     // decoder for its suffix, unreadable, damaged, or above the caps).
     bool openFile(const QString& path);
+    // After openFile: the file was not accepted because its picture is over
+    // the caps.
+    bool refused() const { return refused_; }
 
     int imageCount() const { return static_cast<int>(images_.size()); }
     void setImageIndex(int index) { index_ = index; }
@@ -36,6 +39,7 @@ private:
 
     std::vector<QImage> images_;
     int index_ = 0;
+    bool refused_ = false;
 };
 
 } // namespace platform

@@ -1,5 +1,9 @@
 #include "PictureFileReader.h"
 
+#include "JpegLayout.h"
+#include "PngLayout.h"
+
+#include <QFile>
 #include <QImageReader>
 
 namespace platform {
@@ -7,6 +11,9 @@ namespace platform {
 namespace {
 
 constexpr int kReaderAllocationLimitMB = 400;
+// A JPEG is read whole for the walk over its segments; larger files are
+// refused. A 200-megapixel photograph at the best quality stays below this.
+constexpr qint64 kMaxJpegFileBytes = qint64(256) << 20;
 
 const char* qtFormatName(PictureFileFormat format)
 {
@@ -26,6 +33,61 @@ bool carriesMask(PictureFileFormat format)
         || format == PictureFileFormat::Gif;
 }
 
+bool carriesOrientation(PictureFileFormat format)
+{
+    return format == PictureFileFormat::Jpeg || format == PictureFileFormat::Tiff;
+}
+
+bool jpegAsksTooMuch(QFile& file)
+{
+    if (file.size() > kMaxJpegFileBytes)
+        return true;
+    const QByteArray bytes = file.readAll();
+    const JpegLayout layout =
+        ReadJpegLayout(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+    return layout.scans > kMaxJpegScans || layout.scanBlocks > kMaxJpegScanBlocks
+        || layout.bufferedBytes > kMaxJpegBufferBytes;
+}
+
+// The decoding work the file's structure asks for is beyond our caps. A file
+// that cannot be opened is left to the decoder, which reports it unreadable.
+bool asksTooMuchWork(const QString& path, PictureFileFormat format)
+{
+    if (format != PictureFileFormat::Jpeg && format != PictureFileFormat::Png)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (format == PictureFileFormat::Jpeg)
+        return jpegAsksTooMuch(file);
+    return ReadPngLayout(file).compressedTexts > kMaxPngCompressedTexts;
+}
+
+// Qt's GIF decoder draws the first frame into a picture of the logical screen,
+// which the header gives in bytes 6 to 9; the reader's size is the frame's.
+QSize gifScreenSize(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(10);
+    if (head.size() < 10)
+        return {};
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    return QSize(bytes[6] | (bytes[7] << 8), bytes[8] | (bytes[9] << 8));
+}
+
+// Whether Qt's decoder would refuse the image it is about to allocate for
+// the allocation limit; its pixel format is known from the header.
+bool overAllocationLimit(const QImageReader& reader, QSize size)
+{
+    const QImage::Format format = reader.imageFormat();
+    if (format == QImage::Format_Invalid)
+        return false;
+    const qint64 bytesPerLine = (qint64(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+    return bytesPerLine * size.height() > qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+}
+
 } // namespace
 
 bool PictureSizeAllowed(qint64 width, qint64 height)
@@ -34,33 +96,69 @@ bool PictureSizeAllowed(qint64 width, qint64 height)
         && width * height <= kMaxPicturePixels;
 }
 
+int JpegReduction(QSize stored)
+{
+    for (const int n : {1, 2, 4, 8}) {
+        const QSize reduced = JpegReducedSize(stored, n);
+        if (PictureSizeAllowed(reduced.width(), reduced.height()))
+            return n;
+    }
+    return 0;
+}
+
+QSize JpegReducedSize(QSize stored, int reduction)
+{
+    return QSize(stored.width() / reduction, stored.height() / reduction);
+}
+
 void UseReaderAllocationLimit()
 {
     if (QImageReader::allocationLimit() != kReaderAllocationLimitMB)
         QImageReader::setAllocationLimit(kReaderAllocationLimitMB);
 }
 
-std::optional<DecodedPicture> ReadPictureFile(const QString& path, PictureFileFormat format)
+PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
 {
     UseReaderAllocationLimit();
+    const PictureFileRead unreadable;
+    const PictureFileRead refused{ReadOutcome::Refused, {}};
+    // Before the decoder reads even the header: a PNG's header read inflates
+    // the text chunks that come before the picture data.
+    if (asksTooMuchWork(path, format))
+        return refused;
     QImageReader reader(path, qtFormatName(format));
     reader.setDecideFormatFromContent(false);
-    // The header's size, read before any pixel is decoded; a reader that cannot
-    // tell it is refused too, since nothing would bound what it allocates.
-    const QSize announced = reader.size();
-    if (!PictureSizeAllowed(announced.width(), announced.height()))
-        return std::nullopt;
+    reader.setAutoTransform(carriesOrientation(format));
+    // The header's size, read before any pixel is decoded, in the stored
+    // orientation; a reader that cannot tell it gets nothing from the file.
+    QSize stored = reader.size();
+    if (stored.width() <= 0 || stored.height() <= 0)
+        return unreadable;
+    if (format == PictureFileFormat::Gif)
+        stored = stored.expandedTo(gifScreenSize(path));
+    QSize decoded = stored;
+    if (!PictureSizeAllowed(stored.width(), stored.height())) {
+        const int reduction = format == PictureFileFormat::Jpeg ? JpegReduction(stored) : 0;
+        if (reduction == 0)
+            return refused;
+        // Asked for at exactly the decoder's own output size: any other size
+        // makes Qt decode larger and rescale, at several times the memory.
+        decoded = JpegReducedSize(stored, reduction);
+        reader.setClipRect(QRect(QPoint(0, 0), decoded * reduction));
+        reader.setScaledSize(decoded);
+    }
+    if (overAllocationLimit(reader, decoded))
+        return refused;
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        return std::nullopt;
+        return unreadable;
     if (!PictureSizeAllowed(image.width(), image.height()))
-        return std::nullopt;
-
-    DecodedPicture decoded;
+        return refused;
+    PictureFileRead result{ReadOutcome::Decoded, {}};
     if (carriesMask(format) && image.hasAlphaChannel())
-        decoded.mask = std::make_shared<Picture>(MaskFromAlpha(image));
-    decoded.pict = std::make_shared<Picture>(image);
-    return decoded;
+        result.picture.mask = std::make_shared<Picture>(MaskFromAlpha(image));
+    result.picture.pict = std::make_shared<Picture>(image);
+    return result;
 }
 
 } // namespace platform

@@ -2,21 +2,44 @@
 
 #include "Picture.h"
 
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
-#include <optional>
 
 namespace platform {
 
 // Our own caps on what one file may cost. A picture that announces more than
-// kMaxPicturePixels is refused before any pixel memory is allocated; all the
-// pictures of one file together stay within kMaxFilePixels.
+// kMaxPicturePixels is refused before any pixel memory is allocated (a JPEG is
+// decoded smaller instead); all the pictures of one file together stay within
+// kMaxFilePixels.
 constexpr qint64 kMaxPicturePixels = 100'000'000;
 constexpr qint64 kMaxFilePixels = 200'000'000;
+
+// Caps on the decoding work a file may ask for, checked on its structure
+// before the decoder sees it; each keeps a file of a few megabytes from
+// holding the program for more than a second or so. A normal progressive JPEG
+// has about ten scans.
+constexpr int kMaxJpegScans = 100;
+// Blocks walked over all scans: about 30 ns each.
+constexpr qint64 kMaxJpegScanBlocks = 32'000'000;
+// The coefficient buffer of a picture of several scans: as much as a
+// 100-megapixel picture of three full-size components.
+constexpr qint64 kMaxJpegBufferBytes = 600'000'000;
+// Each compressed text chunk of a PNG may inflate to 8 MB (some 25 ms).
+constexpr int kMaxPngCompressedTexts = 32;
 
 // True when a picture of that size may be made: both sides positive and the
 // area within kMaxPicturePixels.
 bool PictureSizeAllowed(qint64 width, qint64 height);
+
+// The reduction of the JPEG decoder itself, 1, 2, 4 or 8, that brings a
+// picture of that size within kMaxPicturePixels; the mildest one. 0 when even
+// an eighth is too large or the size is not positive.
+int JpegReduction(QSize stored);
+// The picture that reduction gives: each side divided, the last incomplete
+// group of n rows or columns left out, so that the decoder's output is used
+// as it is, without a rescale.
+QSize JpegReducedSize(QSize stored, int reduction);
 
 // Raises Qt's own allocation limit above our cap, so that ours is the one
 // that applies. Cheap; every reader calls it.
@@ -31,10 +54,24 @@ struct DecodedPicture {
     PictureRef mask;
 };
 
+enum class ReadOutcome {
+    Decoded,
+    // A picture of that format that would cost too much to decode: over the
+    // caps, refused by its decoder for its size, or asking for too much work.
+    Refused,
+    // Not a picture of that format, or too damaged to give one.
+    Unreadable,
+};
+
+struct PictureFileRead {
+    ReadOutcome outcome = ReadOutcome::Unreadable;
+    DecodedPicture picture; // when decoded
+};
+
 // Reads the first image of a file with Qt's decoder for that format, never
-// guessing the format from the content. PNG, TIFF and GIF give their mask
-// from the alpha channel; JPEG and BMP give none. Nothing when the file
-// cannot be decoded or announces a picture above the cap.
-std::optional<DecodedPicture> ReadPictureFile(const QString& path, PictureFileFormat format);
+// guessing the format from the content. JPEG and TIFF pictures are turned
+// upright as their stored orientation says. PNG, TIFF and GIF give their mask
+// from the alpha channel; JPEG and BMP give none.
+PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format);
 
 } // namespace platform

@@ -161,15 +161,17 @@ void DamagedFilesTest::table_data()
         const char* expected;
     };
     const Row rows[] = {
-        // JPEG: the decoder fills what a cut file lacks; an absurd size is refused.
+        // JPEG: the decoder fills what a cut file lacks.
         {"JPEG cut in half", "a.jpg", cut(jpeg, jpeg.size() / 2), "JPEG 1"},
         {"JPEG cut to its header", "a.jpg", cut(jpeg, 12), "Icon 4"},
         {"JPEG flipped bytes", "a.jpg", flipped(jpeg), "Icon 4"},
-        {"JPEG 65535 x 65535", "a.jpg", jpegAnnouncing(jpeg, 65535, 65535), "Icon 4"},
+        // Even an eighth of it would walk a hundred million blocks: refused.
+        {"JPEG 65535 x 65535", "a.jpg", jpegAnnouncing(jpeg, 65535, 65535), "JPEG 0"},
         {"PNG cut in half", "a.png", cut(png, png.size() / 2), "Icon 4"},
         {"PNG cut to its signature", "a.png", cut(png, 12), "Icon 4"},
         {"PNG flipped bytes", "a.png", flipped(png), "Icon 4"},
-        {"PNG 1000000 x 1000000", "a.png", pngAnnouncing(png, 1000000, 1000000), "Icon 4"},
+        // A size over the caps is refused: the caller says the picture cannot be read.
+        {"PNG 1000000 x 1000000", "a.png", pngAnnouncing(png, 1000000, 1000000), "PNG 0"},
         {"PNG 0 x 0", "a.png", pngAnnouncing(png, 0, 0), "Icon 4"},
         // BMP and GIF: like JPEG, the rows a cut file lacks are left blank.
         {"BMP cut in half", "a.bmp", cut(bmp, bmp.size() / 2), "BMP 1"},
@@ -177,27 +179,33 @@ void DamagedFilesTest::table_data()
         {"BMP flipped bytes", "a.bmp", flipped(bmp), "Icon 4"},
         {"BMP 100000 x 100000", "a.bmp", bmpAnnouncing(bmp, 100000, 100000), "Icon 4"},
         {"BMP negative width", "a.bmp", bmpAnnouncing(bmp, -64, 48), "Icon 4"},
+        {"BMP 12000 x 9000", "a.bmp", bmpAnnouncing(bmp, 12000, 9000), "BMP 0"},
         {"GIF cut in half", "a.gif", cut(gif, gif.size() / 2), "GIF 1"},
         {"GIF cut to its header", "a.gif", cut(gif, 12), "Icon 4"},
         {"GIF flipped bytes", "a.gif", flipped(gif), "Icon 4"},
-        {"GIF 65535 x 65535", "a.gif", gifAnnouncing(gif, 65535, 65535), "Icon 4"},
+        // The first frame is drawn on the whole logical screen.
+        {"GIF 65535 x 65535", "a.gif", gifAnnouncing(gif, 65535, 65535), "GIF 0"},
+        {"GIF 12000 x 9000", "a.gif", gifAnnouncing(gif, 12000, 9000), "GIF 0"},
         {"TIFF cut in half", "a.tif", cut(tiff, tiff.size() / 2), "Icon 4"},
         {"TIFF cut to its header", "a.tif", cut(tiff, 12), "Icon 4"},
         {"TIFF flipped bytes", "a.tif", flipped(tiff), "Icon 4"},
-        {"TIFF 100000 x 100000", "a.tif", tiffAnnouncing(tiff, 100000), "Icon 4"},
+        {"TIFF 100000 x 100000", "a.tif", tiffAnnouncing(tiff, 100000), "TIFF 0"},
         // PDF: a document that cannot be opened gives the icon family; a page
-        // that may not be drawn is skipped, down to an empty list.
+        // that may not be drawn is skipped, down to an empty list; the first
+        // page drawn is the only one.
         {"PDF cut in half", "a.pdf", cut(pdf, pdf.size() / 2), "Icon 4"},
         {"PDF cut to its header", "a.pdf", cut(pdf, 12), "Icon 4"},
         {"PDF flipped bytes", "a.pdf", flipped(pdf), "Icon 4"},
         {"PDF pages of 14400 x 14400 points", "a.pdf",
          pdfPagesOf(pdf, "/MediaBox [0 0 14400 14400]"), "PDF 0"},
         // An empty box is replaced by the default page size when the document opens.
-        {"PDF pages of 0 x 0 points", "a.pdf", pdfPagesOf(pdf, "/MediaBox [0 0 0 0]"), "PDF 2"},
+        {"PDF pages of 0 x 0 points", "a.pdf", pdfPagesOf(pdf, "/MediaBox [0 0 0 0]"), "PDF 1"},
         {"PSD cut in half", "a.psd", cut(psd, psd.size() / 2), "Icon 4"},
         {"PSD cut to its header", "a.psd", cut(psd, 12), "Icon 4"},
         {"PSD flipped bytes", "a.psd", flipped(psd), "Icon 4"},
+        // Magick++ itself refuses this size as it reads the header.
         {"PSD 30000 x 30000", "a.psd", psdAnnouncing(psd, 30000), "Icon 4"},
+        {"PSD 12000 x 12000", "a.psd", psdAnnouncing(psd, 12000), "QuickTime 0"},
         {"PICT cut in half", "a.pct", cut(pict, pict.size() / 2), "Icon 4"},
         {"PICT flipped bytes", "a.pct", flipped(pict), "Icon 4"},
         {"PICT 32767 x 32767", "a.pct", pictAnnouncing(pict, 32767), "Icon 4"},

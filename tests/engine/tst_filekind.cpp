@@ -51,7 +51,9 @@ void FileKindTest::rules_data()
     QTest::newRow("big-endian .TIFF") << mm << "scan.TIFF" << "" << "TIFF";
     QTest::newRow("big-endian, type code") << mm << "scan.dat" << "TIFF" << "TIFF";
     QTest::newRow("big-endian .dat") << mm << "scan.dat" << "" << "";
-    QTest::newRow("little-endian .TIF") << ii << "scan.TIF" << "" << "";
+    QTest::newRow("little-endian .TIF") << ii << "scan.TIF" << "" << "TIFF";
+    QTest::newRow("little-endian .tiff") << ii << "scan.tiff" << "" << "TIFF";
+    QTest::newRow("little-endian .dat") << ii << "scan.dat" << "" << "";
     QTest::newRow("BM whatever the name") << QByteArray("BM6\0\0\0\0\0\0\0", 10) << "x.png" << "" << "BMP";
     QTest::newRow(".bmp by name") << text << "x.bmp" << "" << "BMP";
     QTest::newRow(".BMP by name") << text << "x.BMP" << "" << "BMP";
@@ -61,7 +63,11 @@ void FileKindTest::rules_data()
     QTest::newRow("GIF type code") << text << "x" << "GIFf" << "GIF";
     QTest::newRow("Exif named .jpg") << exif << "photo.jpg" << "" << "JPEG";
     QTest::newRow("Exif named .JPG") << exif << "photo.JPG" << "" << "JPEG";
-    QTest::newRow("Exif named .jpeg") << exif << "photo.jpeg" << "" << "";
+    QTest::newRow("Exif named .jpeg") << exif << "photo.jpeg" << "" << "JPEG";
+    QTest::newRow("Exif whatever the name") << exif << "photo.dat" << "" << "JPEG";
+    QTest::newRow("start marker alone") << QByteArray("\xFF\xD8\xFF") << "x" << "" << "JPEG";
+    QTest::newRow("text named .jpeg") << text << "photo.JPEG" << "" << "JPEG";
+    QTest::newRow("two bytes of the marker") << QByteArray("\xFF\xD8\0\0", 4) << "x" << "" << "";
     QTest::newRow(".psd") << text << "photo.psd" << "" << "FileQT";
     QTest::newRow(".PSD") << text << "x.PSD" << "" << "FileQT";
     QTest::newRow(".pct") << text << "x.pct" << "" << "FileQT";
@@ -100,9 +106,11 @@ void FileKindTest::files_data()
     QTest::newRow("big-endian TIFF .TIF")
         << "scan.TIF" << BigEndianTiff(alpha) << "TIFF" << "TIFF" << 1;
     QTest::newRow("little-endian TIFF .TIF")
-        << "le.TIF" << Encode(alpha, "tiff") << "" << "Icon" << 4;
+        << "le.TIF" << Encode(alpha, "tiff") << "TIFF" << "TIFF" << 1;
     QTest::newRow("JPEG without JFIF named photo.jpeg")
-        << "photo.jpeg" << JpegWithoutJfif(opaque) << "" << "Icon" << 4;
+        << "photo.jpeg" << JpegWithoutJfif(opaque) << "JPEG" << "JPEG" << 1;
+    QTest::newRow("JPEG without JFIF named photo.dat")
+        << "photo.dat" << JpegWithoutJfif(opaque) << "JPEG" << "JPEG" << 1;
     QTest::newRow("JPEG without JFIF named photo.jpg")
         << "photo.jpg" << JpegWithoutJfif(opaque) << "JPEG" << "JPEG" << 1;
     QTest::newRow("text named notes.gif") << "notes.gif" << QByteArray("plain text\n") << "GIF" << "Icon" << 4;

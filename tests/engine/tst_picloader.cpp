@@ -146,22 +146,26 @@ void PicLoaderTest::transparencyBecomesMask()
 
 void PicLoaderTest::pdfPages()
 {
-    const auto list = load("doc.pdf", Pdf(3));
-    QVERIFY(list);
-    QCOMPARE(list->type, QStringLiteral("PDF"));
-    QCOMPARE(list->Count(), 3);
-    for (int page = 0; page < 3; ++page) {
-        const PictureRef picture = list->Get(page);
+    // The first page that can be drawn, alone: page 1 of a 3-page document,
+    // page 2 when page 1 is too large to draw.
+    const QByteArray pdf = Pdf(3);
+    const qsizetype box = pdf.indexOf("/MediaBox");
+    QByteArray firstPageTooLarge = pdf;
+    firstPageTooLarge.replace(box, pdf.indexOf(']', box) + 1 - box, "/MediaBox [0 0 14400 14400]");
+    const std::pair<QByteArray, int> documents[] = {{pdf, 1}, {firstPageTooLarge, 2}};
+    for (const auto& [bytes, page] : documents) {
+        const auto list = load("doc.pdf", bytes);
+        QVERIFY(list);
+        QCOMPARE(list->type, QStringLiteral("PDF"));
+        QCOMPARE(list->Count(), 1);
+        const PictureRef picture = list->Get(0);
         QCOMPARE(picture->width(), 612);
         QCOMPARE(picture->height(), 792);
         QVERIFY(!picture->hasMask());
-        // Page order: page n has a grey of 40 * n top left; the rest is white, flattened.
-        const int grey = 40 * (page + 1);
-        QVERIFY(qAbs(qRed(picture->image().pixel(100, 100)) - grey) <= 2);
+        // Page n has a grey of 40 * n top left; the rest is white, flattened.
+        QVERIFY(qAbs(qRed(picture->image().pixel(100, 100)) - 40 * page) <= 2);
         QCOMPARE(picture->image().pixel(500, 700), 0xFFFFFFFFu);
     }
-    QCOMPARE(list->MaxWidth(), 612);
-    QCOMPARE(list->MinHeight(), 792);
 }
 
 void PicLoaderTest::pdfWithoutPages()

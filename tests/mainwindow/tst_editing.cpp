@@ -312,7 +312,8 @@ private slots:
         QTest::newRow("JPG") << "photo.JPG" << true;
         QTest::newRow("Jpg") << "photo.Jpg" << true;
         QTest::newRow("png") << "photo.png" << true;
-        QTest::newRow("jpeg") << "photo.jpeg" << false;
+        QTest::newRow("jpeg") << "photo.jpeg" << true;
+        QTest::newRow("JPEG") << "photo.JPEG" << true;
         QTest::newRow("psd") << "photo.psd" << false;
         QTest::newRow("no extension") << "photo" << false;
     }

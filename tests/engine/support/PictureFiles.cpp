@@ -113,6 +113,66 @@ QByteArray JpegWithoutJfif(const QImage& image)
     return bytes;
 }
 
+QByteArray JpegWithOrientation(const QImage& image, quint16 orientation)
+{
+    // APP1 "Exif": a little-endian TIFF header and one directory entry, the
+    // Orientation tag (0x0112, SHORT, 1 value).
+    QByteArray exif("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 24);
+    char value[4] = {};
+    qToLittleEndian<quint16>(orientation, value);
+    exif.append(value, 4).append(QByteArray(4, '\0'));
+    QByteArray segment("\xFF\xE1", 2);
+    char length[2];
+    qToBigEndian<quint16>(quint16(exif.size() + 2), length);
+    segment.append(length, 2).append(exif);
+    return JpegWithoutJfif(image).insert(2, segment);
+}
+
+QByteArray JpegWithRepeatedScan(const QImage& image, int repeats)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(image))
+        qFatal("cannot write a progressive JPEG");
+    // Walk the segments to the first scan whose successive approximation
+    // refines earlier bits (Ah, the high nibble after Ss and Se, not zero).
+    qsizetype at = 2;
+    while (at + 4 <= bytes.size()) {
+        const quint8 marker = quint8(bytes[at + 1]);
+        const int length = (quint8(bytes[at + 2]) << 8) | quint8(bytes[at + 3]);
+        if (marker != 0xDA) {
+            at += 2 + length;
+            continue;
+        }
+        const int count = quint8(bytes[at + 4]);
+        const bool refinement = (quint8(bytes[at + 4 + 1 + 2 * count + 2]) >> 4) != 0;
+        // The scan ends at the next marker that is neither stuffing nor a restart.
+        qsizetype end = at + 2 + length;
+        while (end + 1 < bytes.size()
+               && !(quint8(bytes[end]) == 0xFF && quint8(bytes[end + 1]) != 0
+                    && (quint8(bytes[end + 1]) & 0xF8) != 0xD0))
+            ++end;
+        if (refinement) {
+            const QByteArray scan = bytes.mid(at, end - at);
+            return bytes.insert(end, scan.repeated(repeats));
+        }
+        at = end;
+    }
+    qFatal("no refinement scan");
+    return {};
+}
+
+QImage TopRedBottomBlue(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(0xFF0000FFu);
+    QPainter(&image).fillRect(0, 0, width, height / 2, QColor(255, 0, 0));
+    return image;
+}
+
 QByteArray Pdf(int pages)
 {
     QByteArray bytes;
@@ -126,7 +186,8 @@ QByteArray Pdf(int pages)
     for (int page = 1; page <= pages; ++page) {
         if (page > 1)
             writer.newPage();
-        painter.fillRect(0, 0, 306, 396, QColor(40 * page, 40 * page, 40 * page));
+        const int grey = 40 * page % 256;
+        painter.fillRect(0, 0, 306, 396, QColor(grey, grey, grey));
     }
     painter.end();
     return bytes;
@@ -176,6 +237,40 @@ quint32 Crc32(const QByteArray& data)
             crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     return ~crc;
+}
+
+namespace {
+
+// One PNG chunk: length, type, data and CRC.
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    char word[4];
+    qToBigEndian<quint32>(quint32(data.size()), word);
+    const QByteArray typed = QByteArray(type) + data;
+    QByteArray bytes(word, 4);
+    bytes += typed;
+    qToBigEndian<quint32>(Crc32(typed), word);
+    return bytes.append(word, 4);
+}
+
+} // namespace
+
+QByteArray PngOfSize(quint32 width, quint32 height)
+{
+    // The header, then an IDAT holding the first row (filter byte and black
+    // RGB samples), then IEND.
+    const QByteArray header = PngHeader(width, height);
+    const QByteArray row(1 + 3 * qsizetype(width), '\0');
+    return header.left(33) + pngChunk("IDAT", qCompress(row).mid(4)) + pngChunk("IEND", {});
+}
+
+QByteArray PngWithCompressedTexts(const QImage& image, int texts)
+{
+    // Each zTXt chunk: a keyword, the compression method 0, and 8 MB of text
+    // deflated to a few kilobytes; they stand between the header and the data.
+    const QByteArray text =
+        QByteArray("Comment\0\0", 9) + qCompress(QByteArray(8'000'000, 'a'), 9).mid(4);
+    return Encode(image, "png").insert(33, pngChunk("zTXt", text).repeated(texts));
 }
 
 QByteArray PngHeader(quint32 width, quint32 height)

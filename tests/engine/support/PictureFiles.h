@@ -21,6 +21,14 @@ QByteArray EncodeWithMagick(const QImage& image, const char* coder);
 QByteArray BigEndianTiff(const QImage& image);
 // A JPEG whose APP0 (JFIF) segment is removed, as cameras write them.
 QByteArray JpegWithoutJfif(const QImage& image);
+// A JPEG whose JFIF segment is replaced by an Exif segment giving that
+// orientation (1 upright, 6 taken turned a quarter clockwise, ...).
+QByteArray JpegWithOrientation(const QImage& image, quint16 orientation);
+// A progressive JPEG whose first refinement scan is repeated, as a crafted file
+// that keeps the decoder busy: repeats more copies of that scan.
+QByteArray JpegWithRepeatedScan(const QImage& image, int repeats);
+// The picture drawn with its top half red and its bottom half blue.
+QImage TopRedBottomBlue(int width, int height);
 // A PDF of the given number of pages of 612 x 792 points, page n filled with
 // a grey of 40 * n on its top-left quarter.
 QByteArray Pdf(int pages);
@@ -30,6 +38,12 @@ QByteArray PdfWithoutPages();
 QByteArray Icns();
 // A valid PNG header announcing width x height, followed by a small body.
 QByteArray PngHeader(quint32 width, quint32 height);
+
+// A valid PNG announcing width x height (RGB, 8 bits) whose data holds its
+// first row only: as much as any reader sees before it decides on the size.
+QByteArray PngOfSize(quint32 width, quint32 height);
+// The picture as a PNG with that many zTXt chunks, each inflating to 8 MB.
+QByteArray PngWithCompressedTexts(const QImage& image, int texts);
 
 // The CRC of PNG chunks.
 quint32 Crc32(const QByteArray& data);

@@ -1,0 +1,193 @@
+// Pictures as people have them, opened as the open command does: camera and
+// phone photographs, scans, very large photographs, and files crafted to keep
+// a decoder busy. Each opens upright as a picture, or is said to be unreadable
+// at once; none turns into the file's icon.
+#include "engine/OpenSaveSharePict.h"
+#include "engine/PicList.h"
+#include "support/EngineFixture.h"
+#include "support/FakeDocumentServices.h"
+#include "support/PictureFiles.h"
+
+#include "app/base/AppShared.h"
+#include "localisation/RiravBasic.h"
+#include "localisation/RiravMask.h"
+#include "platform/core/PictureFileReader.h"
+#include "platform/widgets/FileIconProviderSource.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTest>
+
+using namespace OpenSaveSharePict;
+using namespace picturefiles;
+
+namespace {
+
+constexpr QRgb kRed = 0xFF0000, kBlue = 0x0000FF;
+
+// The scene turned a quarter counter-clockwise: what a camera held upright
+// stores when it records orientation 6.
+QImage StoredTurned(const QImage& upright)
+{
+    return upright.transformed(QTransform().rotate(-90));
+}
+
+QByteArray TiffTurned(const QImage& upright)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "tiff");
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    writer.write(StoredTurned(upright));
+    return bytes;
+}
+
+// A GIF of many frames: the first frame's image block repeated before the end.
+QByteArray GifOfFrames(const QImage& image, int frames)
+{
+    const QByteArray gif = EncodeWithMagick(image, "GIF");
+    const qsizetype end = gif.lastIndexOf(';');
+    const qsizetype first = gif.indexOf(',');
+    return gif.left(end) + gif.mid(first, end - first).repeated(frames - 1) + ';';
+}
+
+// How far from pure red or pure blue a decoded JPEG colour may be.
+bool Near(QRgb got, QRgb expected)
+{
+    return qAbs(qRed(got) - qRed(expected)) <= 24 && qAbs(qGreen(got) - qGreen(expected)) <= 24
+        && qAbs(qBlue(got) - qBlue(expected)) <= 24;
+}
+
+} // namespace
+
+class TestRealPictures : public QObject {
+    Q_OBJECT
+    QTemporaryDir temp_, files_;
+    FakeMainWindow mw_;
+    FakeDocumentServices doc_;
+    QStringList messages_;
+
+private slots:
+    void initTestCase()
+    {
+        fixture::UseOwnTempFolder(temp_);
+        platform::InstallFileIconProviderSource();
+        RiravBasic::Langage = 0;
+        RiravBasic::SetLangage();
+        StartUp(&mw_);
+        SetDocumentServices(&doc_);
+        fixture::RecordMessages(messages_);
+    }
+
+    void opens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("listType");
+        // The first picture's size; an empty size: the file is said to be unreadable.
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("mask");
+
+        const QImage upright = TopRedBottomBlue(40, 60);
+        QImage scan = TopRedBottomBlue(40, 60).convertToFormat(QImage::Format_ARGB32);
+        scan.setPixel(0, 0, 0);
+        const QSize none;
+
+        QTest::newRow("Exif photo .jpeg") << "IMG_0002.jpeg" << JpegWithoutJfif(upright) << "JPEG"
+                                          << QSize(40, 60) << false;
+        QTest::newRow("Exif photo .JPG") << "IMG_0001.JPG" << JpegWithoutJfif(upright) << "JPEG"
+                                         << QSize(40, 60) << false;
+        QTest::newRow("little-endian TIFF, alpha") << "scan.tif" << Encode(scan, "tiff") << "TIFF"
+                                                   << QSize(40, 60) << true;
+        QTest::newRow("big-endian TIFF, alpha") << "SCAN.TIF" << BigEndianTiff(scan) << "TIFF"
+                                                << QSize(40, 60) << true;
+        QTest::newRow("JPEG of orientation 6") << "phone.jpg"
+                                               << JpegWithOrientation(StoredTurned(upright), 6)
+                                               << "JPEG" << QSize(40, 60) << false;
+        QTest::newRow("TIFF turned") << "turned.tif" << TiffTurned(upright) << "TIFF"
+                                     << QSize(40, 60) << false;
+        // Over the cap: decoded at half size by the JPEG decoder itself.
+        QTest::newRow("12000 x 9000 JPEG") << "large.jpg"
+                                           << Encode(TopRedBottomBlue(12000, 9000), "jpeg", 50)
+                                           << "JPEG" << QSize(6000, 4500) << false;
+        QTest::newRow("12001 x 9001 JPEG") << "odd.jpg"
+                                           << Encode(TopRedBottomBlue(12001, 9001), "jpeg", 50)
+                                           << "JPEG" << QSize(6000, 4500) << false;
+        // The reduced size is asked for in the stored orientation: the scene's
+        // top, stored on the left, comes out at the top.
+        QImage turned(12000, 9000, QImage::Format_RGB32);
+        turned.fill(0xFF0000FFu);
+        QPainter(&turned).fillRect(0, 0, 6000, 9000, QColor(255, 0, 0));
+        QTest::newRow("12000 x 9000 JPEG of orientation 6")
+            << "turned.jpg" << JpegWithOrientation(turned, 6) << "JPEG" << QSize(4500, 6000) << false;
+        QTest::newRow("12000 x 9000 PNG") << "large.png" << PngOfSize(12000, 9000) << "PNG" << none
+                                          << false;
+        // A refinement scan repeated 3000 times would take half a minute.
+        QTest::newRow("JPEG of 3000 repeated scans")
+            << "bomb.jpg" << JpegWithRepeatedScan(TopRedBottomBlue(1024, 768), 3000) << "JPEG"
+            << none << false;
+        // Within the count, but each scan walks every block of a large picture.
+        QTest::newRow("JPEG of 85 repeated scans, 24 megapixels")
+            << "heavy.jpg" << JpegWithRepeatedScan(TopRedBottomBlue(6000, 4000), 85) << "JPEG"
+            << none << false;
+        QTest::newRow("JPEG of 20 repeated scans")
+            << "fine.jpg" << JpegWithRepeatedScan(upright, 20) << "JPEG" << QSize(40, 60) << false;
+        QTest::newRow("PNG of 1000 compressed texts")
+            << "texts.png" << PngWithCompressedTexts(upright, 1000) << "PNG" << none << false;
+        QTest::newRow("PNG of 16 compressed texts")
+            << "some.png" << PngWithCompressedTexts(upright, 16) << "PNG" << QSize(40, 60) << false;
+        QTest::newRow("GIF of 100000 frames") << "frames.gif" << GifOfFrames(upright, 100000)
+                                              << "GIF" << QSize(40, 60) << false;
+        QTest::newRow("PDF of 500 pages") << "long.pdf" << Pdf(500) << "PDF" << QSize(612, 792)
+                                          << false;
+    }
+
+    void opens()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, listType);
+        QFETCH(QSize, size);
+        QFETCH(bool, mask);
+        messages_.clear();
+        ModeCropping = false;
+        Init();
+        const QFileInfo file(Write(files_.path(), name, bytes));
+
+        QElapsedTimer clock;
+        clock.start();
+        ShowAndCrop(file);
+        const qint64 spent = clock.elapsed();
+
+        QVERIFY(ListDimage);
+        QCOMPARE(ListDimage->type, listType);
+        if (size.isEmpty()) {
+            QCOMPARE(ListDimage->Count(), 0);
+            QCOMPARE(messages_, QStringList{RiravMask::StrCannotReadThisPictureFile});
+            QVERIFY(!ModeCropping);
+        } else {
+            QCOMPARE(ListDimage->Count(), 1);
+            QVERIFY(messages_.isEmpty());
+            QVERIFY(ModeCropping);
+            QCOMPARE(ThePict->image().size(), size);
+            QVERIFY(qint64(size.width()) * size.height() <= platform::kMaxPicturePixels);
+            // The transparent corner of the scans is white in the mask; the rest opaque.
+            QCOMPARE(TheMask->image().pixel(0, 0) & 0xFFFFFFu, mask ? 0xFFFFFFu : 0u);
+            QCOMPARE(TheMask->image().pixel(5, 5) & 0xFFFFFFu, 0u);
+            // Upright: the top of the scene at the top.
+            if (listType != QLatin1String("PDF")) {
+                const QImage& picture = ThePict->image();
+                QVERIFY(Near(picture.pixel(size.width() / 2, 2), kRed));
+                QVERIFY(Near(picture.pixel(size.width() / 2, size.height() - 3), kBlue));
+            }
+        }
+        // A picture or the message, at once.
+        QVERIFY2(spent < 2000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
+    }
+};
+
+QTEST_MAIN(TestRealPictures)
+#include "tst_realpictures.moc"
