@@ -25,8 +25,10 @@ namespace OpenSaveSharePict {
 namespace {
 
 constexpr std::array<int, 14> kSizes = {512, 256, 128, 114, 96, 72, 64, 58, 57, 50, 48, 32, 29, 16};
-// zlib's fastest level: the icons are small and a save must feel instant.
-constexpr int kPngCompression = 1;
+// zlib's fastest level, which Qt's PNG writer takes as a quality: level
+// (100 - quality) * 9 / 91. Its compression setting would store the rows
+// uncompressed. The icons are small and a save must feel instant.
+constexpr int kPngQuality = 89;
 // The longest file name, in bytes, when the file system does not tell.
 constexpr long kDefaultMaxNameBytes = 255;
 
@@ -98,15 +100,15 @@ bool MayWrite(const QFileInfo& file)
 // write never leaves a half-written file under the icon's name and every name
 // the file system takes can be written (nor waits for the disk: the family is
 // 42 small files). The temporary file goes with the object on any failure.
-bool WriteImage(const QImage& image, const QString& path, const char* format, int compression)
+bool WriteImage(const QImage& image, const QString& path, const char* format, int quality)
 {
     const QFileInfo target(path);
     QTemporaryFile file(QDir(target.absolutePath()).filePath(QStringLiteral(".tmbXXXXXX")));
     if (!file.open())
         return false;
     QImageWriter writer(&file, format);
-    if (compression >= 0)
-        writer.setCompression(compression);
+    if (quality >= 0)
+        writer.setQuality(quality);
     if (!writer.write(image) || !file.flush())
         return false;
     file.close();
@@ -119,11 +121,11 @@ bool WriteImage(const QImage& image, const QString& path, const char* format, in
     return true;
 }
 
-void WriteCounted(QImage image, const QFileInfo& file, const char* format, int compression = -1)
+void WriteCounted(QImage image, const QFileInfo& file, const char* format, int quality = -1)
 {
     // No icon carries the colour profile of the file it came from.
     image.setColorSpace(QColorSpace());
-    if (WriteImage(image, file.absoluteFilePath(), format, compression)) {
+    if (WriteImage(image, file.absoluteFilePath(), format, quality)) {
         ++NbrSauvegardes;
         return;
     }
@@ -168,7 +170,7 @@ QString MaskJpegName(int n) { return QStringLiteral("Icon%1Mask.jpg").arg(n); }
 
 // One file of either series: asked about when it exists, written when allowed.
 void HandleFile(const QImage& image, const QFileInfo& folder, const QString& name, const char* format,
-                int compression = -1)
+                int quality = -1)
 {
     if (Abort || fileFailed)
         return;
@@ -178,7 +180,7 @@ void HandleFile(const QImage& image, const QFileInfo& folder, const QString& nam
         return;
     }
     if (MayWrite(*file))
-        WriteCounted(image, *file, format, compression);
+        WriteCounted(image, *file, format, quality);
 }
 
 // Whether the folder can take every file of the family; when not, the one
@@ -218,7 +220,7 @@ void SavePNG(int size, const QString& name, const QFileInfo& folder)
     const ScaledPair scaled = ScaledAt(size);
     platform::Picture icon(scaled.picture);
     icon.setMask(scaled.mask);
-    HandleFile(icon.composite(), folder, PngName(size, name), "png", kPngCompression);
+    HandleFile(icon.composite(), folder, PngName(size, name), "png", kPngQuality);
 }
 
 void SaveJPG(int size, const QString& /*name: the JPEG names are fixed*/, const QFileInfo& folder)

@@ -77,6 +77,7 @@ private slots:
     void init();
     void emptyFolderGetsTheWholeFamily();
     void pngCarriesTheMaskAsAlpha();
+    void pngIsCompressed();
     void baseNames_data();
     void baseNames();
     void overwriteTable_data();
@@ -210,6 +211,20 @@ void TestIconFamilySave::pngCarriesTheMaskAsAlpha()
     QVERIFY(!maskJpeg.hasAlphaChannel());
     QVERIFY(qGray(maskJpeg.pixel(2, 8)) > 230);
     QVERIFY(qGray(maskJpeg.pixel(13, 8)) < 25);
+}
+
+// A plain picture makes small icons: the rows are deflated, not stored
+// (stored, the 512-pixel icon would take a megabyte).
+void TestIconFamilySave::pngIsCompressed()
+{
+    QImage plain(512, 512, QImage::Format_RGB32);
+    plain.fill(0xFF3080C0u);
+    fixture::StartEditing(plain, HalfMask());
+    QVERIFY(SaveIncones());
+    const QFileInfo large(QDir(doc_.folderAnswer).filePath(QStringLiteral("photo_512x512.png")));
+    QVERIFY(large.size() > 0);
+    QVERIFY2(large.size() < 32 * 1024, qPrintable(QString::number(large.size())));
+    QCOMPARE(QImage(large.filePath(), "png").pixel(400, 100), 0xFF3080C0u);
 }
 
 void TestIconFamilySave::baseNames_data()
