@@ -3,6 +3,7 @@
 #include "app/shell/HelpViewer.h"
 #include "localisation/RiravBasic.h"
 #include "support/FakeMessageBoxes.h"
+#include "tests/platform/support/StandInCommand.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -40,11 +41,8 @@ class HelpTest : public QObject {
     // stand-in xdg-mime alone on the PATH.
     void answerPdfApplication(const QByteArray& application)
     {
-        QFile query(QDir(desktopBin_.path()).filePath(QStringLiteral("xdg-mime")));
-        QVERIFY(query.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        query.write("#!/bin/sh\necho '" + application + "'\n");
-        query.close();
-        query.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(WriteStandInCommand(desktopBin_.path(), QStringLiteral("xdg-mime"),
+                                    "echo '" + application + "'"));
         qputenv("PATH", QFile::encodeName(desktopBin_.path()));
     }
 

@@ -1,4 +1,5 @@
 #include "platform/core/DesktopApplications.h"
+#include "support/StandInCommand.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,8 @@ class TestDesktopApplications : public QObject {
 
     void putQuery(const QByteArray& body)
     {
-        QFile script(QDir(bin_.path()).filePath(QStringLiteral("xdg-mime")));
-        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        script.write("#!/bin/sh\necho \"$@\" > \"${0%/*}/asked\"\n" + body + "\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(WriteStandInCommand(bin_.path(), QStringLiteral("xdg-mime"),
+                                    "echo \"$@\" > \"${0%/*}/asked\"\n" + body));
     }
 
 private slots:
