@@ -31,6 +31,7 @@ int StateIndex = 0;
 QString TempoFolder;
 QList<QString> TempoPathsMask, TempoPathsPict;
 QList<bool> TempoPathsStates;
+QList<int> TempoMirrorHeights;
 
 QString PictFileShortName, GenericName;
 int NbrSauvegardes = 0;
