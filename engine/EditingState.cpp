@@ -97,6 +97,9 @@ void Init()
 {
     MainWindowServices& mw = MW();
     PictureInMemory = false;
+    // The picker ends with the picture; left on, it would go on following
+    // the pointer over the empty canvas or the next crop frame.
+    mw.PickerOffSteps();
     mw.BgkTransparentOn = true;
     mw.BgkColor = 0x000000;
     mw.SetBGKColor();
