@@ -40,6 +40,12 @@ Pictures Working()
     return {CurrentPicture->image().copy(), CurrentMask->image().copy()};
 }
 
+void CompareWorking(const Pictures& expected)
+{
+    QCOMPARE(CurrentPicture->image(), expected.picture);
+    QCOMPARE(CurrentMask->image(), expected.mask);
+}
+
 bool Contains(const QImage& image, QRgb colour)
 {
     for (int y = 0; y < image.height(); ++y) {
@@ -133,8 +139,7 @@ private slots:
         Undo(again);
         Mirror(again);
         QVERIFY(!Contains(CurrentPicture->image(), kGreen));
-        QCOMPARE(CurrentPicture->image(), expected.picture);
-        QCOMPARE(CurrentMask->image(), expected.mask);
+        CompareWorking(expected);
     }
 
     void mirrorUndoMirrorGivesTheFirstMirror()
@@ -150,8 +155,7 @@ private slots:
         QCOMPARE(LastMirrorHeight, 0);
         QCOMPARE(CurrentMask->image(), vignetted.mask);
         Mirror(w);
-        QCOMPARE(CurrentPicture->image(), first.picture);
-        QCOMPARE(CurrentMask->image(), first.mask);
+        CompareWorking(first);
 
         // Back to the vignette and forth to the first mirror: the same.
         Undo(w);
@@ -174,8 +178,7 @@ private slots:
         Undo(again);
         QCOMPARE(LastMirrorHeight, 128);
         Mirror(again);
-        QCOMPARE(CurrentPicture->image(), expected.picture);
-        QCOMPARE(CurrentMask->image(), expected.mask);
+        CompareWorking(expected);
     }
 };
 
