@@ -83,9 +83,9 @@ int CSliderH::PositionFromTravel(double q) const
     return platform::Int(q);
 }
 
-double CSliderH::ShareAtPointer() const
+qint64 CSliderH::TravelAtPointer() const
 {
-    return double(pos_) / largeur_;
+    return pos_;
 }
 
 void CSliderH::DrawTrackAndPointer(QPainter& painter)

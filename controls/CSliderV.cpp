@@ -92,9 +92,9 @@ int CSliderV::PositionFromTravel(double q) const
     return platform::Int(largeur_ - q);
 }
 
-double CSliderV::ShareAtPointer() const
+qint64 CSliderV::TravelAtPointer() const
 {
-    return double(qint64(largeur_) - pos_) / largeur_;
+    return qint64(largeur_) - pos_;
 }
 
 void CSliderV::DrawTrackAndPointer(QPainter& painter)

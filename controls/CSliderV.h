@@ -26,7 +26,7 @@ protected:
     void DefineSlider(int length, int legendPosition) override;
     int Along(QPoint at) const override { return at.y(); }
     int PositionFromTravel(double q) const override;
-    double ShareAtPointer() const override;
+    qint64 TravelAtPointer() const override;
     bool PlusMovesForward() const override { return false; }
     void DrawTrackAndPointer(QPainter& painter) override;
     void DrawLegend(QPainter& painter, const QString& text) override;

@@ -211,9 +211,14 @@ void SliderBase::CanvasPaint(QPainter& painter)
 
 bool SliderBase::ComputeAndReport()
 {
-    const double share = ShareAtPointer();
+    const qint64 travel = TravelAtPointer();
     if (type_ == 0) {
-        valueI_ = platform::Int(minValueI_ + share * double(qint64(maxValueI_) - minValueI_));
+        // Multiplied before it is divided, so that the position SetValue gave
+        // reads back as the value set: 87 / 300 x 100 falls just below 29 in
+        // doubles, 87 x 100 / 300 does not. The product is exact in a double
+        // up to 2^53, well past every track and range here, and cannot overflow.
+        const double product = double(travel) * double(qint64(maxValueI_) - minValueI_);
+        valueI_ = platform::Int(minValueI_ + product / largeur_);
         if (valueI_ != lastValueI_) {
             lastValueI_ = valueI_;
             emit ValueChanged(valueI_);
@@ -221,7 +226,7 @@ bool SliderBase::ComputeAndReport()
         return true;
     }
     if (type_ == 1) {
-        valueR_ = minValueR_ + share * (maxValueR_ - minValueR_);
+        valueR_ = minValueR_ + double(travel) / largeur_ * (maxValueR_ - minValueR_);
         if (!(valueR_ == lastValueR_)) {
             lastValueR_ = valueR_;
             emit ValueChanged(valueR_);

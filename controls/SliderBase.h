@@ -75,8 +75,9 @@ protected:
     virtual int Along(QPoint at) const = 0;
     // The pointer position for a travel share of q pixels from the minimum.
     virtual int PositionFromTravel(double q) const = 0;
-    // The share of the range, 0 .. 1 on the track, at the pointer.
-    virtual double ShareAtPointer() const = 0;
+    // The pointer's distance in pixels from the minimum's end of the track,
+    // 0 .. the travel on the track.
+    virtual qint64 TravelAtPointer() const = 0;
     // True when "+" moves the pointer to the next tick (a larger position).
     virtual bool PlusMovesForward() const = 0;
     virtual void DrawTrackAndPointer(QPainter& painter) = 0;

@@ -31,6 +31,7 @@ int StateIndex = 0;
 QString TempoFolder;
 QList<QString> TempoPathsMask, TempoPathsPict;
 QList<bool> TempoPathsStates;
+QList<int> TempoMirrorHeights;
 
 QString PictFileShortName, GenericName;
 int NbrSauvegardes = 0;
@@ -96,6 +97,9 @@ void Init()
 {
     MainWindowServices& mw = MW();
     PictureInMemory = false;
+    // The picker ends with the picture; left on, it would go on following
+    // the pointer over the empty canvas or the next crop frame.
+    mw.PickerOffSteps();
     mw.BgkTransparentOn = true;
     mw.BgkColor = 0x000000;
     mw.SetBGKColor();

@@ -53,6 +53,11 @@ public:
     // Repaints the background swatch for BgkTransparentOn and BgkColor.
     virtual void SetBGKColor() = 0;
 
+    // The colour picker switched off: PickerOn false, the arrow pointer, the
+    // reference swatch shown only once a colour was picked, and the picker
+    // timer stopped with the pointer overlays it draws.
+    virtual void PickerOffSteps() = 0;
+
     // Icons of the work, tool-kind and shape buttons for the engine's
     // WorkOn, ModeEraser and ModeShape.
     virtual void SetBBWork() = 0;

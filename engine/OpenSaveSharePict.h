@@ -53,11 +53,13 @@ extern int CropXmin, CropXmax, CropYmin, CropYmax, CropLeft, CropTop;
 extern double CropScale;
 extern int DragSelect;
 
-// Undo: the three lists always end at the same state.
+// Undo: the three path and flag lists always end at the same state;
+// TempoMirrorHeights holds at least the states they hold.
 extern int StateIndex;
 extern QString TempoFolder;            // absolute path of the undo folder; empty until made
 extern QList<QString> TempoPathsMask, TempoPathsPict;
 extern QList<bool> TempoPathsStates;
+extern QList<int> TempoMirrorHeights; // LastMirrorHeight of each stored state
 
 // Save.
 extern QString PictFileShortName, GenericName;

@@ -112,6 +112,8 @@ void StoreForUndo()
     TempoPathsMask[n] = maskPath;
     TempoPathsPict[n] = picturePath;
     TempoPathsStates[n] = App().SomeThingHasChanged;
+    EndAt(TempoMirrorHeights, n);
+    TempoMirrorHeights[n] = LastMirrorHeight;
 
     SetUndoRedoButtons(n);
 }
@@ -133,6 +135,11 @@ void RestoreFromUndo(int n)
     mw.CLS();
     CurrentMask = std::move(mask);
     CurrentPicture = std::move(picture);
+    // The mirror starts from these copies and the band height: they go back
+    // with the state, so a mirror after an undo works on what is shown.
+    CroppedOriginal = CurrentPicture->clone();
+    CroppedOriginalMask = CurrentMask->clone();
+    LastMirrorHeight = TempoMirrorHeights.value(n);
     RecomposeResult();
     mw.BackG().drawPicture(*ResultPicture, 0, 0);
     StateIndex = n;

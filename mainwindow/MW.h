@@ -145,6 +145,7 @@ public:
     void SetToolMode() override;
     void SetBBShape() override;
     void SetBBWork() override;
+    void PickerOffSteps() override;
 
     // The pointer overlays over the canvas and the colour of the tools' echo.
     void AffichePicker();
@@ -307,7 +308,6 @@ private:
     // Both overlays, each behind its guard flag.
     void DrawOverlays();
     void PickerOnSteps();
-    void PickerOffSteps();
     void ShowIndicIcon();
     // The colour-to-change and substitution swatches' shared question.
     void AskSwatchColor(platform::RectangleSwatch& swatch, const QString& prompt, bool& defined,

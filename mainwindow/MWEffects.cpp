@@ -8,10 +8,7 @@
 #include "engine/OpenSaveSharePict.h"
 #include "platform/widgets/BevelButton.h"
 #include "platform/widgets/Canvas.h"
-#include "platform/widgets/RectangleSwatch.h"
 #include "zazizirud/tour/IndicatorModule.h"
-
-#include <QTimer>
 
 using namespace OpenSaveSharePict;
 
@@ -24,11 +21,7 @@ void MW::RegisterEffectsView()
 
 void MW::SwitchToolsOff()
 {
-    PickerOn = false;
-    CCnvs_->setMouseCursor(platform::MouseCursor::Arrow);
-    RPicker_->setVisible(ColorsToMaskInited);
-    TimerPicker_->stop();
-    MousePickerIsFree = false;
+    PickerOffSteps();
     WorkOn = false;
     SetBBWork();
 }

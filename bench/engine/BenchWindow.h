@@ -40,6 +40,7 @@ public:
     void SetRPickerMinColor(QRgb) override {}
     void SetRPickerMaxColor(QRgb) override {}
     void SetBGKColor() override {}
+    void PickerOffSteps() override {}
     void SetBBWork() override {}
     void SetToolMode() override {}
     void SetBBShape() override {}

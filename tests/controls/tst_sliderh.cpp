@@ -24,6 +24,8 @@ private slots:
     void dragFollowsTheMouseWithinTheTrack();
     void firstPaintReportsAndShowsTheLegend();
     void paintReportsTheValueOfThePointersPixel();
+    void everyValueSetReadsBack_data();
+    void everyValueSetReadsBack();
     void keysStepFromTickToTick_data();
     void keysStepFromTickToTick();
     void keysDoNothingWithTheMouseOutside();
@@ -191,22 +193,54 @@ void TestSliderH::paintReportsTheValueOfThePointersPixel()
     MakeTolerance();
     ShowAndSettle(*window_);
     QSignalSpy spy(slider_, &CSliderH::ValueChanged);
+    // 29, 57 and 58 lie where a division before the multiplication would
+    // give one less; 150 lies beyond the track.
     const int sets[] = {5, 29, 57, 58, 150};
-    const double reported[] = {5, 28, 56, 57, 150};
     for (int i = 0; i < 5; ++i) {
         slider_->SetValue(sets[i]);
         // Until the paint, the value is the one set.
         QCOMPARE(slider_->GetValue(), double(sets[i]));
         Settle();
         QCOMPARE(spy.count(), i + 1);
-        QCOMPARE(Reports(spy).last(), reported[i]);
-        QCOMPARE(slider_->GetValue(), reported[i]);
+        QCOMPARE(Reports(spy).last(), double(sets[i]));
+        QCOMPARE(slider_->GetValue(), double(sets[i]));
     }
     QCOMPARE(slider_->PointerPosition(), 450);
     // A repaint at the same place reports nothing.
     window_->repaint();
     Settle();
     QCOMPARE(spy.count(), 5);
+}
+
+// The main window's tolerance slider and the vignette dialog's two sliders:
+// every value of the range, set, painted and read back, is the value set, and
+// only a new value is reported.
+void TestSliderH::everyValueSetReadsBack_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("tolerance, 300 pixels") << 300;
+    QTest::newRow("aperture and corner radius, 200 pixels") << 200;
+}
+
+void TestSliderH::everyValueSetReadsBack()
+{
+    QFETCH(int, length);
+    QVERIFY(slider_->Resize(length, 0, 100, QStringLiteral("%"), 10, 1, 0x7F7F7F));
+    ShowAndSettle(*window_);
+    QSignalSpy spy(slider_, &CSliderH::ValueChanged);
+    for (int v = 100; v >= 0; --v) {
+        slider_->SetValue(v);
+        slider_->Cnvs()->repaint();
+        QCOMPARE(slider_->GetValue(), double(v));
+        QCOMPARE(Reports(spy).last(), double(v));
+        // The same value again moves nothing and reports nothing.
+        const int reports = spy.count();
+        slider_->SetValue(v);
+        slider_->Cnvs()->repaint();
+        QCOMPARE(spy.count(), reports);
+    }
+    // Value 100 first: each of the 101 values reported once.
+    QCOMPARE(spy.count(), 101);
 }
 
 void TestSliderH::keysStepFromTickToTick_data()

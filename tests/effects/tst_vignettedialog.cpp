@@ -237,6 +237,37 @@ private slots:
         QCOMPARE(OS::CurrentRadius, 50);
     }
 
+    // What was accepted comes back when the dialog opens again, and OK then
+    // applies the same settings.
+    void acceptedSettingsComeBack_data()
+    {
+        QTest::addColumn<int>("value");
+        for (int v : {0, 1, 29, 57, 58, 99, 100})
+            QTest::addRow("%d %%", v) << v;
+    }
+    void acceptedSettingsComeBack()
+    {
+        QFETCH(int, value);
+        OS::Aperture = value;
+        OS::CurrentRadius = value;
+        for (int run = 0; run < 2; ++run) {
+            bool applied = false;
+            double aperture = -1, radius = -1;
+            QVERIFY(RunModal(dialog(), [&] { applied = EffectRuns::RunVignette(); }, [&] {
+                // The sliders' values as their paint reads them from the pointer.
+                QTest::qWait(30);
+                aperture = dialog().CSliderH2()->GetValue();
+                radius = dialog().CSliderH3()->GetValue();
+                dialog().PBOk()->click();
+            }));
+            QCOMPARE(aperture, double(value));
+            QCOMPARE(radius, double(value));
+            QVERIFY(applied);
+            QCOMPARE(OS::Aperture, value);
+            QCOMPARE(OS::CurrentRadius, value);
+        }
+    }
+
     void okWithoutChangesAppliesThePreview()
     {
         const QImage before = OS::CurrentMask->image();

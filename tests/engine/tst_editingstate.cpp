@@ -105,10 +105,11 @@ void TestEditingState::initResetsToolsAndBackgroundButKeepsTheRest()
     QCOMPARE(Tolerance, 5);
     QCOMPARE(mw_.labelColor, QString());
     QCOMPARE(mw_.labelTolerance, RiravMask::StrTolerance);
-    QCOMPARE(mw_.calls, (QStringList{"SetBGKColor", "SetBBWork", "SetToolMode", "SetBBShape"}));
-    // Kept: the crop phase stays in force, as do the picker and the effects.
+    QCOMPARE(mw_.calls, (QStringList{"PickerOffSteps", "SetBGKColor", "SetBBWork", "SetToolMode",
+                                     "SetBBShape"}));
+    // The picker ends; the crop phase stays in force, as do the effects.
+    QCOMPARE(PickerOn, false);
     QCOMPARE(ModeCropping, true);
-    QCOMPARE(PickerOn, true);
     QCOMPARE(MirrorHeight, 60);
     QCOMPARE(mw_.visible(Control::BBGetCrop), Setting::On);
     ModeCropping = false;

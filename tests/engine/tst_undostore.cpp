@@ -19,6 +19,7 @@ private slots:
     void cropMakesStateZero();
     void newEditAfterUndosDropsRedoTail();
     void undoRedoAreBitIdentical();
+    void restoreBringsBackTheMirrorsSource();
     void restoreOutOfRangeChangesNothing_data();
     void restoreOutOfRangeChangesNothing();
     void damagedSnapshotChangesNothing();
@@ -111,6 +112,37 @@ void TestUndoStore::undoRedoAreBitIdentical()
     RestoreFromUndo(1);
     QCOMPARE(CurrentMask->image(), editedMask);
     QCOMPARE(CurrentPicture->image(), picture);
+}
+
+// A mirror stores its band height with its state and overwrites the mirror's
+// copies; stepping back or forth gives the copies and the height of the state
+// shown, so the next mirror starts from what is on the canvas.
+void TestUndoStore::restoreBringsBackTheMirrorsSource()
+{
+    const QImage picture = CurrentPicture->image().copy();
+    const QImage mask = CurrentMask->image().copy();
+    CurrentPicture->image().fill(0xFF336699u);
+    CurrentMask->image().fill(0xFF000000u);
+    LastMirrorHeight = 128;
+    CroppedOriginal = CurrentPicture->clone();
+    CroppedOriginalMask = CurrentMask->clone();
+    CommitEdit();
+    QCOMPARE(TempoMirrorHeights, (QList<int>{0, 128}));
+
+    RestoreFromUndo(0);
+    QCOMPARE(LastMirrorHeight, 0);
+    QCOMPARE(CroppedOriginal->image(), picture);
+    QCOMPARE(CroppedOriginalMask->image(), mask);
+    // Copies, not the working pictures themselves: a stroke leaves them alone.
+    CurrentPicture->graphics().setPixel(3, 3, 0x00FF00);
+    CurrentMask->graphics().setPixel(3, 3, 0xFFFFFF);
+    QCOMPARE(CroppedOriginal->image(), picture);
+    QCOMPARE(CroppedOriginalMask->image(), mask);
+
+    RestoreFromUndo(1);
+    QCOMPARE(LastMirrorHeight, 128);
+    QCOMPARE(CroppedOriginal->image().pixel(3, 3), 0xFF336699u);
+    QCOMPARE(CroppedOriginalMask->image().pixel(3, 3), 0xFF000000u);
 }
 
 void TestUndoStore::restoreOutOfRangeChangesNothing_data()

@@ -4,6 +4,7 @@
 #include "support/MWFixture.h"
 #include "support/ToolFixture.h"
 
+#include "app/base/AppShared.h"
 #include "app/base/InterfacePictures.h"
 #include "engine/OpenSaveSharePict.h"
 #include "platform/widgets/BevelButton.h"
@@ -12,13 +13,16 @@
 #include "platform/widgets/OvalSwatch.h"
 #include "platform/widgets/RectangleSwatch.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 using OpenSaveSharePict::ModeShape;
 using OpenSaveSharePict::PickerOn;
 using OpenSaveSharePict::ColorsToMaskInited;
+using OpenSaveSharePict::ModeCropping;
 using OpenSaveSharePict::RedMin;
 using OpenSaveSharePict::InvertColor;
 
@@ -188,6 +192,67 @@ private slots:
         tools::PressOn(w.CCnvs(), 100, 100, Qt::RightButton);
         platform::ContextMenu::SetRunner(nullptr);
         QVERIFY(PickerOn);
+    }
+
+    // Each way of starting another picture resets the editing state, and the
+    // picker ends with it: no eye-dropper over the empty canvas or the next
+    // crop frame, and a click afterwards picks nothing.
+    void resetOfTheEditingStateEndsThePicker_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("another picture opened") << "open";
+        QTest::newRow("open dialog cancelled") << "cancel";
+        QTest::newRow("file dropped") << "drop";
+    }
+    void resetOfTheEditingStateEndsThePicker()
+    {
+        QFETCH(QString, way);
+        const QString next = fixture::WritePicture(dir_, QStringLiteral("next.png"), tools::ThreeReds());
+        MW& w = PickerOver(100, 300);
+        QVERIFY(w.TimerPicker()->isActive());
+        QCOMPARE(fixture::CanvasPixel(w, 100, 290), InvertColor(0xFF0000, false) & 0xFFFFFFu);
+
+        if (way == QLatin1String("drop")) {
+            w.Event_DropObject({QUrl::fromLocalFile(next)});
+        } else {
+            const bool open = way == QLatin1String("open");
+            bool answered = false;
+            tools::AnswerNextModal<QFileDialog>([&answered, open, next](QFileDialog& chooser) {
+                if (open) {
+                    chooser.selectFile(next);
+                    QMetaObject::invokeMethod(&chooser, "accept");
+                } else {
+                    chooser.reject();
+                }
+                answered = true;
+            });
+            App().Recents.AddRecent = [](const QString&) {};
+            QTest::mouseClick(w.BBOpen(), Qt::LeftButton);
+            App().Recents.AddRecent = nullptr;
+            QVERIFY(answered);
+        }
+        QCOMPARE(ModeCropping, way != QLatin1String("cancel"));
+        QVERIFY(!PickerOn);
+        QVERIFY(!w.TimerPicker()->isActive());
+        QVERIFY(!w.MousePickerIsFree);
+        QCOMPARE(w.CCnvs()->mouseCursor(), platform::MouseCursor::Arrow);
+        QVERIFY(w.RPicker()->isHidden());
+
+        // The pointer goes on moving over the canvas: it shows what lies there.
+        fixture::Hover(w, 100, 300);
+        QTest::qWait(50);
+        const QImage backdrop = w.CCnvs()->backdrop()->image();
+        for (QPoint p : {QPoint(100, 290), QPoint(90, 300), QPoint(98, 280)})
+            QCOMPARE(fixture::CanvasPixel(w, p.x(), p.y()), backdrop.pixel(p) & 0xFFFFFFu);
+        QCOMPARE(w.LabelColor()->text(), QString());
+
+        if (way == QLatin1String("cancel")) {
+            fixture::Press(w, 100, 300);
+            fixture::Release(w, 100, 300);
+            QVERIFY(!ColorsToMaskInited);
+            QCOMPARE(w.LabelColor()->text(), QString());
+        }
+        ModeCropping = false;
     }
 
     void readOutsFollowThePointer()

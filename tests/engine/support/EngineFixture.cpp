@@ -58,6 +58,7 @@ void StartEditing(const QImage& picture, const QImage& mask)
     PictureInMemory = true;
     ModeCropping = false;
     BlurrHits = SharperHits = 0;
+    LastMirrorHeight = 0;
     App().SomeThingHasChanged = false;
     StateIndex = -1;
     StoreForUndo();

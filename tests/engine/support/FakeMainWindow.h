@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/MainWindowServices.h"
+#include "engine/OpenSaveSharePict.h"
 
 #include <QImage>
 #include <QList>
@@ -46,6 +47,7 @@ public:
     void SetRPickerMinColor(QRgb c) override { rPickerMin = c & 0xFFFFFF; calls << "SetRPickerMinColor"; }
     void SetRPickerMaxColor(QRgb c) override { rPickerMax = c & 0xFFFFFF; calls << "SetRPickerMaxColor"; }
     void SetBGKColor() override { calls << "SetBGKColor"; }
+    void PickerOffSteps() override { OpenSaveSharePict::PickerOn = false; calls << "PickerOffSteps"; }
     void SetBBWork() override { calls << "SetBBWork"; }
     void SetToolMode() override { calls << "SetToolMode"; }
     void SetBBShape() override { calls << "SetBBShape"; }
