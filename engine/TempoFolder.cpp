@@ -2,6 +2,7 @@
 #include "engine/OpenSaveSharePict.h"
 
 #include "platform/core/MessageBox.h"
+#include "platform/core/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ QStringList FallbackTempFolders()
 {
     if (fallbacksForTests)
         return *fallbacksForTests;
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString cache = platform::AbsoluteStandardLocation(QStandardPaths::CacheLocation);
     if (!cache.isEmpty())
         QDir().mkpath(cache);
     return {QString::fromLocal8Bit(P_tmpdir), cache};

@@ -20,6 +20,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/NilObjectException.h"
 #include "platform/core/Truncate.h"
+#include "platform/core/UserFolders.h"
 #include "platform/widgets/Application.h"
 #include "recents/OpenRecentModule_200.h"
 #include "recents/WRecents.h"
@@ -244,7 +245,9 @@ void AppObject::SetUpPreferencesLocation()
 {
     AppShared& app = App();
     app.PreferencesFileName = QStringLiteral("MacPrefsTamblorin.txt");
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QString config = platform::AbsoluteStandardLocation(QStandardPaths::GenericConfigLocation);
+    if (config.isEmpty())
+        config = QDir::home().absoluteFilePath(QStringLiteral(".config"));
     app.PrefsFolder = QDir(config).absoluteFilePath(QStringLiteral("Pellandrie")) + u'/';
     QDir().mkpath(app.PrefsFolder);
     app.PrefFile = app.PrefsFolder + app.PreferencesFileName;

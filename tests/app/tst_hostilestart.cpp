@@ -82,6 +82,7 @@ int RunTheProgram(int argc, char** argv)
         if (StateIndex == 2 && CurrentMask->image().pixel(0, 0) == qRgb(0x40, 0x40, 0x40))
             Say(QStringLiteral("redone"));
         Say(QStringLiteral("undo folder: ") + TempoFolder);
+        Say(QStringLiteral("preferences: ") + App().PrefFile);
         App().SomeThingHasChanged = false;
         app->DoClose();
     });
@@ -256,6 +257,25 @@ private slots:
                      QStringList(3, QStringLiteral("message: ") + RiravMask::StrSaveTempo
                                         + QStringLiteral("\\n(Pellandrie)")));
         }
+    }
+
+    // The desktop's folders named by relative paths are invalid: the
+    // preferences and the snapshots go to the user's own folders, and the
+    // working directory is left as it was.
+    void relativeDesktopFolders()
+    {
+        const QString work = root_.filePath(QStringLiteral("work-relative"));
+        QVERIFY(QDir().mkpath(work));
+        const Outcome outcome = run(work, {{QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("rel/config")},
+                                           {QStringLiteral("XDG_CACHE_HOME"), QStringLiteral("rel/cache")}});
+        QVERIFY2(outcome.finished, qPrintable(outcome.lines.join(u'|')));
+        QVERIFY(outcome.lines.contains(QStringLiteral("undone")));
+        QVERIFY2(QDir(work).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 qPrintable(fixture::FolderListing(work).join(u'|')));
+        QCOMPARE(outcome.lines.filter(QStringLiteral("preferences: ")),
+                 QStringList{QStringLiteral("preferences: ")
+                             + root_.filePath(QStringLiteral("home/.config/Pellandrie/MacPrefsTamblorin.txt"))});
+        QVERIFY(QFileInfo(root_.filePath(QStringLiteral("home/.config/Pellandrie/MacPrefsTamblorin.txt"))).isFile());
     }
 };
 

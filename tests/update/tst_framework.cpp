@@ -68,6 +68,37 @@ private slots:
         QCOMPARE(config.publicKeyFile, folder.filePath(QStringLiteral("key.pem")));
     }
 
+    // Downloads never land in the working directory: a relative folder, from
+    // the settings or from the desktop's, gives way to the home folder.
+    void downloadFolderIsAbsolute_data()
+    {
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<QByteArray>("xdgConfigHome");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("absolute setting") << QByteArray("/srv/dl") << QByteArray() << "/srv/dl";
+        QTest::newRow("relative setting") << QByteArray("dl") << QByteArray() << QDir::homePath();
+        QTest::newRow("relative desktop folders") << QByteArray() << QByteArray("rel/cfg") << QString();
+    }
+    void downloadFolderIsAbsolute()
+    {
+        QFETCH(QByteArray, setting);
+        QFETCH(QByteArray, xdgConfigHome);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("updater.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Feed]\nUrl=https://updates.example/feed.xml\n[Download]\nFolder=" + setting + "\n");
+        file.close();
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        if (!xdgConfigHome.isEmpty())
+            qputenv("XDG_CONFIG_HOME", xdgConfigHome);
+        const QString chosen = UpdaterConfig::Read(folder.path()).downloadFolder;
+        qputenv("XDG_CONFIG_HOME", saved);
+        QVERIFY2(QDir::isAbsolutePath(chosen), qPrintable(chosen));
+        if (!expected.isEmpty())
+            QCOMPARE(chosen, expected);
+    }
+
     void feedItemsAreRead()
     {
         const QByteArray xml = feed(

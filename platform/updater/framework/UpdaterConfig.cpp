@@ -39,7 +39,9 @@ UpdaterConfig UpdaterConfig::Read(const QString& frameworkFolder)
     config.downloadFolder = settings.value(QStringLiteral("Download/Folder")).toString();
     if (config.downloadFolder.isEmpty())
         config.downloadFolder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (config.downloadFolder.isEmpty())
+    // A relative folder, from the settings or the desktop's, would follow the
+    // working directory.
+    if (!QDir::isAbsolutePath(config.downloadFolder))
         config.downloadFolder = QDir::homePath();
 
     if (settings.status() != QSettings::NoError)
