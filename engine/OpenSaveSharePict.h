@@ -53,8 +53,7 @@ extern int CropXmin, CropXmax, CropYmin, CropYmax, CropLeft, CropTop;
 extern double CropScale;
 extern int DragSelect;
 
-// Undo: the three path and flag lists always end at the same state;
-// TempoMirrorHeights holds at least the states they hold.
+// Undo: the path, flag and mirror-height lists always end at the same state.
 extern int StateIndex;
 extern QString TempoFolder;            // absolute path of the undo folder; empty until made
 extern QList<QString> TempoPathsMask, TempoPathsPict;

@@ -82,6 +82,7 @@ void TakeBackFailedStore(int n)
     EndAt(TempoPathsMask, n - 1);
     EndAt(TempoPathsPict, n - 1);
     EndAt(TempoPathsStates, n - 1);
+    EndAt(TempoMirrorHeights, n - 1);
     SetUndoRedoButtons(n - 1);
 }
 
@@ -109,10 +110,10 @@ void StoreForUndo()
     EndAt(TempoPathsMask, n);
     EndAt(TempoPathsPict, n);
     EndAt(TempoPathsStates, n);
+    EndAt(TempoMirrorHeights, n);
     TempoPathsMask[n] = maskPath;
     TempoPathsPict[n] = picturePath;
     TempoPathsStates[n] = App().SomeThingHasChanged;
-    EndAt(TempoMirrorHeights, n);
     TempoMirrorHeights[n] = LastMirrorHeight;
 
     SetUndoRedoButtons(n);
