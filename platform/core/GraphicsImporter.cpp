@@ -1,5 +1,6 @@
 #include "GraphicsImporter.h"
 
+#include "ImporterHeader.h"
 #include "PictureFileReader.h"
 
 #include <Magick++.h>
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -20,17 +22,41 @@ bool& importerPresent()
 
 // A Photoshop file of a hundred megapixels with its layers stays below this.
 constexpr qint64 kMaxImporterFileBytes = qint64(1) << 30;
+// The widest and tallest picture Magick++ is allowed to read.
+constexpr qint64 kMaxImporterSide = 65535;
+
+// A Magick++ decoder, and the reader of the size its files announce.
+struct MagickCoder {
+    const char* name;
+    HeaderSize (*headerSize)(const uchar* data, qint64 size);
+};
 
 // The Magick++ decoder for a suffix, or nullptr when Magick++ does not read it.
-const char* magickCoderFor(const QString& suffix)
+const MagickCoder* magickCoderFor(const QString& suffix)
 {
-    if (suffix.compare(QLatin1String("psd"), Qt::CaseInsensitive) == 0)
-        return "PSD";
-    if (suffix.compare(QLatin1String("pct"), Qt::CaseInsensitive) == 0)
-        return "PICT";
-    if (suffix.compare(QLatin1String("jp2"), Qt::CaseInsensitive) == 0)
-        return "JP2";
+    static const std::pair<const char*, MagickCoder> coders[] = {
+        {"psd", {"PSD", PsdHeaderSize}},
+        {"pct", {"PICT", PictHeaderSize}},
+        {"jp2", {"JP2", Jp2HeaderSize}},
+    };
+    for (const auto& [ending, coder] : coders) {
+        if (suffix.compare(QLatin1String(ending), Qt::CaseInsensitive) == 0)
+            return &coder;
+    }
     return nullptr;
+}
+
+// Whether the header announces a picture over our caps or beyond Magick++'s
+// limits. Magick++ refuses some of those with an error that does not tell
+// their size from damage, so they are judged here first; a header that
+// cannot be parsed is left to Magick++.
+bool announcedTooLarge(const MagickCoder& coder, const Magick::Blob& blob)
+{
+    const HeaderSize size =
+        coder.headerSize(static_cast<const uchar*>(blob.data()), qint64(blob.length()));
+    return size.known()
+        && (!PictureSizeAllowed(size.width, size.height) || size.width > kMaxImporterSide
+            || size.height > kMaxImporterSide);
 }
 
 void initialiseMagick()
@@ -40,8 +66,8 @@ void initialiseMagick()
         Magick::ResourceLimits::memory(512ull << 20);
         Magick::ResourceLimits::map(1ull << 30);
         Magick::ResourceLimits::disk(1ull << 30);
-        Magick::ResourceLimits::width(65535);
-        Magick::ResourceLimits::height(65535);
+        Magick::ResourceLimits::width(kMaxImporterSide);
+        Magick::ResourceLimits::height(kMaxImporterSide);
         Magick::ResourceLimits::area(static_cast<MagickCore::MagickSizeType>(kMaxPicturePixels));
         Magick::ResourceLimits::listLength(256);
         return true;
@@ -67,17 +93,21 @@ bool readBlob(const QString& path, Magick::Blob& blob)
 
 // The composite of a layered file, or the one picture of the others. refused
 // tells a picture over the caps from a file that cannot be decoded.
-bool decodeWithMagick(const QString& path, const char* coder, std::vector<QImage>& images,
+bool decodeWithMagick(const QString& path, const MagickCoder& coder, std::vector<QImage>& images,
                       bool& refused)
 {
     initialiseMagick();
     Magick::Blob blob;
     if (!readBlob(path, blob))
         return false;
+    if (announcedTooLarge(coder, blob)) {
+        refused = true;
+        return false;
+    }
     try {
         Magick::Image header;
         header.quiet(true);
-        header.magick(coder);
+        header.magick(coder.name);
         header.ping(blob);
         if (!PictureSizeAllowed(header.columns(), header.rows())) {
             refused = header.columns() > 0 && header.rows() > 0;
@@ -86,7 +116,7 @@ bool decodeWithMagick(const QString& path, const char* coder, std::vector<QImage
 
         Magick::Image image;
         image.quiet(true);
-        image.magick(coder);
+        image.magick(coder.name);
         image.subImage(0);
         image.subRange(1);
         image.read(blob);
@@ -171,8 +201,8 @@ bool GraphicsImporter::openFile(const QString& path)
     index_ = 0;
     refused_ = false;
     const QString suffix = QFileInfo(path).suffix();
-    if (const char* coder = magickCoderFor(suffix))
-        return decodeWithMagick(path, coder, images_, refused_);
+    if (const MagickCoder* coder = magickCoderFor(suffix))
+        return decodeWithMagick(path, *coder, images_, refused_);
     if (suffix.compare(QLatin1String("icns"), Qt::CaseInsensitive) == 0)
         return decodeIcns(path, images_);
     return false;

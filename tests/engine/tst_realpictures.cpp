@@ -19,6 +19,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QTest>
+#include <QtEndian>
 
 using namespace OpenSaveSharePict;
 using namespace picturefiles;
@@ -52,6 +53,15 @@ QByteArray GifOfFrames(const QImage& image, int frames)
     const qsizetype end = gif.lastIndexOf(';');
     const qsizetype first = gif.indexOf(',');
     return gif.left(end) + gif.mid(first, end - first).repeated(frames - 1) + ';';
+}
+
+// A Photoshop file whose header announces that size.
+QByteArray PsdOfSize(const QImage& image, quint32 width, quint32 height)
+{
+    QByteArray psd = EncodeWithMagick(image, "PSD");
+    qToBigEndian<quint32>(height, psd.data() + 14);
+    qToBigEndian<quint32>(width, psd.data() + 18);
+    return psd;
 }
 
 // How far from pure red or pure blue a decoded JPEG colour may be.
@@ -125,6 +135,8 @@ private slots:
             << "turned.jpg" << JpegWithOrientation(turned, 6) << "JPEG" << QSize(4500, 6000) << false;
         QTest::newRow("12000 x 9000 PNG") << "large.png" << PngOfSize(12000, 9000) << "PNG" << none
                                           << false;
+        QTest::newRow("30000 x 30000 PSD") << "large.psd" << PsdOfSize(upright, 30000, 30000)
+                                           << "QuickTime" << none << false;
         // A refinement scan repeated 3000 times would take half a minute.
         QTest::newRow("JPEG of 3000 repeated scans")
             << "bomb.jpg" << JpegWithRepeatedScan(TopRedBottomBlue(1024, 768), 3000) << "JPEG"

@@ -1,5 +1,7 @@
-// The walks over a JPEG's segments and a PNG's chunks that judge a file
+// The walks over a JPEG's segments and a PNG's chunks, and the readers of the
+// size a Photoshop, PICT or JPEG 2000 header announces, that judge a file
 // before its decoder sees it.
+#include "platform/core/ImporterHeader.h"
 #include "platform/core/JpegLayout.h"
 #include "platform/core/PngLayout.h"
 
@@ -45,6 +47,51 @@ platform::PngLayout WalkPng(QByteArray bytes)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return platform::ReadPngLayout(buffer);
+}
+
+QByteArray Big32(quint32 value)
+{
+    char bytes[4];
+    qToBigEndian<quint32>(value, bytes);
+    return QByteArray(bytes, 4);
+}
+
+QByteArray Big16(quint16 value)
+{
+    char bytes[2];
+    qToBigEndian<quint16>(value, bytes);
+    return QByteArray(bytes, 2);
+}
+
+QByteArray Box(const char* type, const QByteArray& contents)
+{
+    return Big32(quint32(8 + contents.size())) + type + contents;
+}
+
+const QByteArray kJp2Signature("\x00\x00\x00\x0C\x6A\x50\x20\x20\x0D\x0A\x87\x0A", 12);
+
+QByteArray Ihdr(quint32 width, quint32 height)
+{
+    return Box("ihdr", Big32(height) + Big32(width) + QByteArray(6, '\x03'));
+}
+
+QByteArray Psd(quint16 version, quint32 width, quint32 height)
+{
+    return "8BPS" + Big16(version) + QByteArray(6, '\0') + Big16(3) + Big32(height) + Big32(width)
+        + Big16(8) + Big16(3);
+}
+
+QByteArray Pict(qint16 top, qint16 left, qint16 bottom, qint16 right)
+{
+    return QByteArray(512, '\0') + Big16(0) + Big16(quint16(top)) + Big16(quint16(left))
+        + Big16(quint16(bottom)) + Big16(quint16(right)) + QByteArray("\x00\x11\x02\xFF", 4);
+}
+
+// SOC, then SIZ announcing that extent at that offset.
+QByteArray Codestream(quint32 width, quint32 height, quint32 offset)
+{
+    return QByteArray("\xFF\x4F\xFF\x51", 4) + Big16(41) + Big16(0) + Big32(width + offset)
+        + Big32(height + offset) + Big32(offset) + Big32(offset) + QByteArray(20, '\0');
 }
 
 } // namespace
@@ -98,6 +145,56 @@ private slots:
         QCOMPARE(Walk(file).scans, 2);
         QCOMPARE(Walk(QByteArray("GIF89a")).scans, 0);
         QVERIFY(!Walk(QByteArray("\xFF\xD8\xFF\xC0\xFF\xFF", 6)).frame);
+    }
+
+    void importerHeaderSizes_data()
+    {
+        QTest::addColumn<QString>("coder");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("width");  // 0: not parsed
+        QTest::addColumn<qint64>("height");
+
+        const QByteArray header = Box("jp2h", Ihdr(30000, 20000) + Box("colr", "xxxxxxx"));
+        const QByteArray ftyp = Box("ftyp", "jp2 \0\0\0\0jp2 ");
+        QTest::newRow("PSD") << "PSD" << Psd(1, 30000, 20000) << 30000ll << 20000ll;
+        QTest::newRow("large document") << "PSD" << Psd(2, 300000, 10) << 300000ll << 10ll;
+        QTest::newRow("PSD of version 3") << "PSD" << Psd(3, 10, 10) << 0ll << 0ll;
+        QTest::newRow("PSD cut") << "PSD" << Psd(1, 10, 10).left(21) << 0ll << 0ll;
+        QTest::newRow("PICT") << "PICT" << Pict(10, 20, 32767, 30020) << 30000ll << 32757ll;
+        QTest::newRow("PICT of negative frame") << "PICT" << Pict(-10, 0, 10, 10) << 0ll << 0ll;
+        QTest::newRow("PICT of empty frame") << "PICT" << Pict(10, 0, 10, 10) << 0ll << 0ll;
+        QTest::newRow("PICT cut") << "PICT" << Pict(0, 0, 10, 10).left(521) << 0ll << 0ll;
+        QTest::newRow("JP2") << "JP2" << kJp2Signature + ftyp + header << 30000ll << 20000ll;
+        // A box of length 1 gives its length in the next 8 bytes.
+        QTest::newRow("JP2, long box before")
+            << "JP2" << kJp2Signature + Big32(1) + "xml " + QByteArray(7, '\0') + '\x18'
+                   + QByteArray(8, 'x') + header
+            << 30000ll << 20000ll;
+        QTest::newRow("JP2 cut in its header box")
+            << "JP2" << (kJp2Signature + ftyp + header).left(60) << 0ll << 0ll;
+        QTest::newRow("JP2 box longer than the file")
+            << "JP2" << kJp2Signature + Big32(0x7FFFFFFF) + "ftyp" + header << 0ll << 0ll;
+        QTest::newRow("JP2 box of length 2") << "JP2" << kJp2Signature + Big32(2) + "ftyp" + header
+                                             << 0ll << 0ll;
+        QTest::newRow("codestream") << "JP2" << Codestream(30000, 20000, 7) << 30000ll << 20000ll;
+        QTest::newRow("codestream cut") << "JP2" << Codestream(1, 1, 0).left(21) << 0ll << 0ll;
+    }
+
+    void importerHeaderSizes()
+    {
+        QFETCH(QString, coder);
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, width);
+        QFETCH(qint64, height);
+        const auto reader = coder == QLatin1String("PSD")    ? platform::PsdHeaderSize
+                          : coder == QLatin1String("PICT") ? platform::PictHeaderSize
+                                                           : platform::Jp2HeaderSize;
+        // Its own buffer, exactly that long.
+        const QByteArray exact(bytes.constData(), bytes.size());
+        const auto size = reader(reinterpret_cast<const uchar*>(exact.constData()), exact.size());
+        QCOMPARE(size.width, width);
+        QCOMPARE(size.height, height);
+        QCOMPARE(size.known(), width > 0);
     }
 
     void pngChunksAndCompressedTexts()
