@@ -6,6 +6,7 @@
 #include <Magick++.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <memory>
 #include <utility>
@@ -137,30 +138,70 @@ bool decodeWithMagick(const QString& path, const MagickCoder& coder, std::vector
     }
 }
 
-// Every image of an icon file, as long as they stay within the file's budget.
-bool decodeIcns(const QString& path, std::vector<QImage>& images)
+// The size each image of the reader announces in the file's own entries,
+// found by its type and its rank among the entries of that type; unknown for
+// an image the walk over the entries does not see.
+class IcnsSizes {
+public:
+    explicit IcnsSizes(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        for (IcnsEntry& entry : ReadIcnsEntries(file))
+            byType_[entry.type].push_back(entry.size);
+    }
+
+    HeaderSize next(const QByteArray& type)
+    {
+        const auto sizes = byType_.constFind(type);
+        const size_t rank = size_t(seen_[type]++);
+        if (sizes == byType_.cend() || rank >= sizes->size())
+            return {};
+        return (*sizes)[rank];
+    }
+
+private:
+    QHash<QByteArray, std::vector<HeaderSize>> byType_;
+    QHash<QByteArray, int> seen_;
+};
+
+// Every image of an icon file, as long as they stay within the file's budget;
+// an image over the caps is left out. refused: every image was left out for
+// its size.
+bool decodeIcns(const QString& path, std::vector<QImage>& images, bool& refused)
 {
     UseReaderAllocationLimit();
     QImageReader reader(path, "icns");
     reader.setDecideFormatFromContent(false);
     if (!reader.canRead())
         return false;
+    IcnsSizes sizes(path);
     const int count = reader.imageCount();
+    int tooLarge = 0;
     qint64 spent = 0;
     for (int i = 0; i < count; ++i) {
         if (!reader.jumpToImage(i))
             break;
-        const QSize announced = reader.size();
-        if (announced.isValid() && !PictureSizeAllowed(announced.width(), announced.height()))
+        // The reader names an image by its type, after the variant it belongs to.
+        const HeaderSize announced = sizes.next(reader.subType().right(4));
+        if (announced.known() && !PictureSizeAllowed(announced.width, announced.height)) {
+            ++tooLarge;
             continue;
+        }
         QImage image;
         if (!reader.read(&image) || image.isNull())
             continue;
+        if (!PictureSizeAllowed(image.width(), image.height())) {
+            ++tooLarge;
+            continue;
+        }
         spent += qint64(image.width()) * image.height();
         if (spent > kMaxFilePixels)
             break;
         images.push_back(std::move(image));
     }
+    refused = images.empty() && count > 0 && tooLarge == count;
     return !images.empty();
 }
 
@@ -204,7 +245,7 @@ bool GraphicsImporter::openFile(const QString& path)
     if (const MagickCoder* coder = magickCoderFor(suffix))
         return decodeWithMagick(path, *coder, images_, refused_);
     if (suffix.compare(QLatin1String("icns"), Qt::CaseInsensitive) == 0)
-        return decodeIcns(path, images_);
+        return decodeIcns(path, images_, refused_);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "ImporterHeader.h"
 
+#include <QIODevice>
 #include <QtEndian>
 #include <cstring>
 
@@ -125,6 +126,35 @@ HeaderSize Jp2HeaderSize(const uchar* data, qint64 size)
         || image.end - image.contents < 8)
         return {};
     return {big32(data + image.contents + 4), big32(data + image.contents)};
+}
+
+std::vector<IcnsEntry> ReadIcnsEntries(QIODevice& device)
+{
+    std::vector<IcnsEntry> entries;
+    constexpr qint64 kHeader = 8; // type and length, the header's own included
+    // Enough of an entry's data for a PNG's header or a JP2's header boxes.
+    constexpr qint64 kHead = 256;
+    const qint64 size = device.size();
+    char header[kHeader];
+    if (!device.seek(0) || device.read(header, kHeader) != kHeader
+        || QByteArray::fromRawData(header, 4) != "icns")
+        return entries;
+    qint64 at = kHeader;
+    while (at + kHeader <= size && device.seek(at) && device.read(header, kHeader) == kHeader) {
+        const qint64 length = qFromBigEndian<quint32>(header + 4);
+        if (length < kHeader || length > size - at)
+            break;
+        IcnsEntry entry{QByteArray(header, 4), {}};
+        const QByteArray head = device.read(qMin(length - kHeader, kHead));
+        const auto* data = reinterpret_cast<const uchar*>(head.constData());
+        if (startsWith(data, head.size(), "\x89PNG\r\n\x1a\n", 8) && head.size() >= 24)
+            entry.size = {big32(data + 16), big32(data + 20)};
+        else
+            entry.size = Jp2HeaderSize(data, head.size());
+        entries.push_back(std::move(entry));
+        at += length;
+    }
+    return entries;
 }
 
 } // namespace platform

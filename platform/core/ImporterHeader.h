@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
+#include <vector>
+
+class QIODevice;
 
 namespace platform {
 
@@ -21,5 +25,15 @@ HeaderSize PictHeaderSize(const uchar* data, qint64 size);
 // The image header box inside the header box of a JP2 file, or the image
 // and tile size segment of a raw codestream.
 HeaderSize Jp2HeaderSize(const uchar* data, qint64 size);
+
+// One entry of an icon file: its four-letter type and the size its PNG or
+// JPEG 2000 data announces (unknown for the older formats).
+struct IcnsEntry {
+    QByteArray type;
+    HeaderSize size;
+};
+// The entries at the top level of an icon file, in file order, walked by
+// their lengths up to the end of the data or the first entry that runs past it.
+std::vector<IcnsEntry> ReadIcnsEntries(QIODevice& device);
 
 } // namespace platform

@@ -137,6 +137,9 @@ private slots:
                                           << false;
         QTest::newRow("30000 x 30000 PSD") << "large.psd" << PsdOfSize(upright, 30000, 30000)
                                            << "QuickTime" << none << false;
+        QTest::newRow("icon file of a 12000 x 9000 image")
+            << "large.icns" << IcnsOf({{"ic10", PngOfSize(12000, 9000)}}) << "QuickTime" << none
+            << false;
         // A refinement scan repeated 3000 times would take half a minute.
         QTest::newRow("JPEG of 3000 repeated scans")
             << "bomb.jpg" << JpegWithRepeatedScan(TopRedBottomBlue(1024, 768), 3000) << "JPEG"

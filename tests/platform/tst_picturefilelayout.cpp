@@ -197,6 +197,37 @@ private slots:
         QCOMPARE(size.known(), width > 0);
     }
 
+    // Each entry's type, and the size of the PNG or JPEG 2000 data it holds.
+    void icnsEntries()
+    {
+        const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + Big32(13) + "IHDR"
+            + Big32(12000) + Big32(9000) + QByteArray(9, '\0');
+        const QByteArray jp2 = kJp2Signature + Box("jp2h", Ihdr(640, 480));
+        // An icon file's entry: its type, then its length.
+        const auto entry = [](const char* type, const QByteArray& data) {
+            return type + Big32(quint32(8 + data.size())) + data;
+        };
+        const QByteArray body =
+            entry("TOC ", Big32(0)) + entry("ic10", png) + entry("is32", "xxxx") + entry("ic09", jp2);
+        QByteArray file = "icns" + Big32(quint32(8 + body.size())) + body + "ic08" + Big32(100);
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::ReadOnly);
+        const auto entries = platform::ReadIcnsEntries(buffer);
+        QCOMPARE(entries.size(), size_t(4)); // the last one runs past the end
+        QCOMPARE(entries[0].type, QByteArray("TOC "));
+        QVERIFY(!entries[0].size.known());
+        QCOMPARE(entries[1].size.width, 12000);
+        QCOMPARE(entries[1].size.height, 9000);
+        QVERIFY(!entries[2].size.known());
+        QCOMPARE(entries[3].type, QByteArray("ic09"));
+        QCOMPARE(entries[3].size.width, 640);
+        QCOMPARE(entries[3].size.height, 480);
+        QByteArray other("PNG is not an icon file");
+        QBuffer notIcns(&other);
+        notIcns.open(QIODevice::ReadOnly);
+        QVERIFY(platform::ReadIcnsEntries(notIcns).empty());
+    }
+
     void pngChunksAndCompressedTexts()
     {
         const QByteArray signature("\x89PNG\r\n\x1a\n", 8);

@@ -211,17 +211,23 @@ QByteArray PdfWithoutPages()
 
 QByteArray Icns()
 {
-    // The icns format: "icns", total length, then typed entries holding PNG data.
-    QByteArray body;
-    const std::pair<const char*, int> entries[] = {{"icp4", 16}, {"icp5", 32}};
-    for (const auto& [type, size] : entries) {
+    std::vector<std::pair<QByteArray, QByteArray>> entries;
+    for (const auto& [type, size] : {std::pair{"icp4", 16}, std::pair{"icp5", 32}}) {
         QImage image(size, size, QImage::Format_ARGB32);
         image.fill(qRgba(10, 200, 30, 255));
-        const QByteArray png = Encode(image, "png");
-        QByteArray header(type, 4);
-        header.append(char(0)).append(char(0)).append(char(0)).append(char(0));
-        qToBigEndian<quint32>(quint32(png.size() + 8), header.data() + 4);
-        body += header + png;
+        entries.emplace_back(type, Encode(image, "png"));
+    }
+    return IcnsOf(entries);
+}
+
+QByteArray IcnsOf(const std::vector<std::pair<QByteArray, QByteArray>>& entries)
+{
+    // The icns format: "icns", total length, then typed entries.
+    QByteArray body;
+    for (const auto& [type, data] : entries) {
+        QByteArray header = type.left(4) + QByteArray(4, '\0');
+        qToBigEndian<quint32>(quint32(data.size() + 8), header.data() + 4);
+        body += header + data;
     }
     QByteArray file("icns\0\0\0\0", 8);
     qToBigEndian<quint32>(quint32(body.size() + 8), file.data() + 4);

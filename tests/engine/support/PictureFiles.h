@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <utility>
+#include <vector>
 
 // Small picture files written by the tests themselves, so that no binary
 // fixture is kept in the repository.
@@ -36,6 +38,9 @@ QByteArray Pdf(int pages);
 QByteArray PdfWithoutPages();
 // An icon file with 16 x 16 and 32 x 32 images.
 QByteArray Icns();
+// An icon file of those entries: a four-letter type and its data (PNG for the
+// types "icp4" to "ic14").
+QByteArray IcnsOf(const std::vector<std::pair<QByteArray, QByteArray>>& entries);
 // A valid PNG header announcing width x height, followed by a small body.
 QByteArray PngHeader(quint32 width, quint32 height);
 
