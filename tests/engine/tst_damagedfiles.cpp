@@ -208,6 +208,11 @@ void DamagedFilesTest::table_data()
         {"TIFF cut to its header", "a.tif", cut(tiff, 12), "Icon 4"},
         {"TIFF flipped bytes", "a.tif", flipped(tiff), "Icon 4"},
         {"TIFF 100000 x 100000", "a.tif", tiffAnnouncing(tiff, 100000), "TIFF 0"},
+        // A strip announcing more bytes than the file holds is read as far as
+        // the file goes: whole when it is not compressed, too short when it is.
+        {"TIFF strip announcing 4 GB", "a.tif", CraftedTiff({.claimedBytes = 0xFFFFFF00u}), "TIFF 1"},
+        {"deflated TIFF strip announcing 4 GB", "a.tif",
+         CraftedTiff({.claimedBytes = 0xFFFFFF00u, .deflate = true}), "Icon 4"},
         // PDF: a document that cannot be opened gives the icon family; a page
         // that may not be drawn is skipped, down to an empty list; the first
         // page drawn is the only one.

@@ -156,6 +156,31 @@ private slots:
             << "some.png" << PngWithCompressedTexts(upright, 16) << "PNG" << QSize(40, 60) << false;
         QTest::newRow("GIF of 100000 frames") << "frames.gif" << GifOfFrames(upright, 100000)
                                               << "GIF" << QSize(40, 60) << false;
+        // TIFF: only the first directory is read, however many follow; a
+        // million strips (some 2 s) are refused, fewer strips or tiles, and a
+        // small file that inflates to a hundred megapixels, are decoded.
+        QTest::newRow("TIFF of 80000 pages") << "pages.tif" << CraftedTiff({.pages = 80000}) << "TIFF"
+                                             << QSize(40, 60) << false;
+        QTest::newRow("TIFF whose pages loop")
+            << "loop.tif" << CraftedTiff({.pages = 3, .pagesLoop = true}) << "TIFF" << QSize(40, 60)
+            << false;
+        QTest::newRow("TIFF of 1200000 strips")
+            << "strips.tif" << CraftedTiff({.width = 8, .height = 1200000, .rowsPerStrip = 1})
+            << "TIFF" << none << false;
+        QTest::newRow("TIFF of 250000 strips")
+            << "strips.tif" << CraftedTiff({.width = 400, .height = 250000, .rowsPerStrip = 1})
+            << "TIFF" << QSize(400, 250000) << false;
+        QTest::newRow("TIFF of 97969 tiles")
+            << "tiles.tif" << CraftedTiff({.width = 10000, .height = 10000, .tileSide = 32})
+            << "TIFF" << QSize(10000, 10000) << false;
+        QTest::newRow("deflated TIFF of 64 megapixels")
+            << "deflated.tif"
+            << CraftedTiff({.width = 8000, .height = 8000, .rowsPerStrip = 16, .deflate = true})
+            << "TIFF" << QSize(8000, 8000) << false;
+        QTest::newRow("TIFF of strips announcing 2 GB")
+            << "claims.tif"
+            << CraftedTiff({.width = 100, .height = 100000, .rowsPerStrip = 1, .claimedBytes = 0x7FFFFF00u})
+            << "TIFF" << QSize(100, 100000) << false;
         QTest::newRow("PDF of 500 pages") << "long.pdf" << Pdf(500) << "PDF" << QSize(612, 792)
                                           << false;
     }

@@ -4,6 +4,7 @@
 #include "platform/core/ImporterHeader.h"
 #include "platform/core/JpegLayout.h"
 #include "platform/core/PngLayout.h"
+#include "platform/core/TiffLayout.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -226,6 +227,78 @@ private slots:
         QBuffer notIcns(&other);
         notIcns.open(QIODevice::ReadOnly);
         QVERIFY(platform::ReadIcnsEntries(notIcns).empty());
+    }
+
+    // The strips or tiles of the first directory, from the picture's size or
+    // its offsets list, whichever is more; classic and big TIFF, both byte orders.
+    void tiffStrips_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("strips"); // -1: no directory
+        struct Field { quint16 tag, type; quint64 count, value; };
+        // One directory right after the header; values held in the entries.
+        const auto tiff = [](bool little, bool big, std::vector<Field> fields) {
+            QByteArray bytes(little ? "II" : "MM");
+            auto put = [&bytes, little](quint64 value, int size) {
+                for (int i = 0; i < size; ++i) {
+                    const int shift = 8 * (little ? i : size - 1 - i);
+                    bytes.append(char((value >> shift) & 0xFF));
+                }
+            };
+            put(big ? 43 : 42, 2);
+            if (big)
+                put(8, 2), put(0, 2), put(16, 8);
+            else
+                put(8, 4);
+            put(fields.size(), big ? 8 : 2);
+            for (const Field& f : fields) {
+                put(f.tag, 2), put(f.type, 2), put(f.count, big ? 8 : 4);
+                const int valueSize = big ? 8 : 4;
+                const int size = f.type == 3 ? 2 : f.type == 4 ? 4 : 8;
+                put(f.value, size), put(0, valueSize - size);
+            }
+            put(0, big ? 8 : 4);
+            return bytes;
+        };
+        const quint16 SHORT = 3, LONG = 4, LONG8 = 16;
+        const std::vector<Field> strips = {{256, SHORT, 1, 100}, {257, LONG, 1, 1000},
+                                           {273, LONG, 250, 0}, {278, SHORT, 1, 4}};
+        QTest::newRow("little-endian strips") << tiff(true, false, strips) << 250ll;
+        QTest::newRow("big-endian strips") << tiff(false, false, strips) << 250ll;
+        QTest::newRow("big TIFF strips") << tiff(true, true, {{256, LONG8, 1, 100}, {257, LONG8, 1, 1000},
+                                                               {273, LONG8, 250, 0}, {278, LONG8, 1, 4}})
+                                         << 250ll;
+        QTest::newRow("offsets list longer than the picture")
+            << tiff(true, false, {{257, LONG, 1, 10}, {273, LONG, 900000, 0}}) << 900000ll;
+        QTest::newRow("one offset, a strip a row")
+            << tiff(true, false, {{257, LONG, 1, 600000}, {273, LONG, 1, 8}, {278, SHORT, 1, 1}})
+            << 600000ll;
+        QTest::newRow("one strip by default")
+            << tiff(true, false, {{257, LONG, 1, 5000}, {273, LONG, 1, 8}}) << 1ll;
+        QTest::newRow("tiles in four planes")
+            << tiff(false, false, {{256, LONG, 1, 1000}, {257, LONG, 1, 1000}, {277, SHORT, 1, 4},
+                                   {284, SHORT, 1, 2}, {322, SHORT, 1, 16}, {323, SHORT, 1, 16},
+                                   {324, LONG, 1, 0}})
+            << 63ll * 63 * 4;
+        QTest::newRow("tiles 1 x 1 over 4G x 4G")
+            << tiff(true, false, {{256, LONG, 1, 0xFFFFFFFF}, {257, LONG, 1, 0xFFFFFFFF},
+                                  {322, SHORT, 1, 1}, {323, SHORT, 1, 1}})
+            << (1ll << 40);
+        QTest::newRow("directory beyond the file")
+            << QByteArray("II\x2A\x00\xFF\xFF\x00\x00", 8) << -1ll;
+        QTest::newRow("not a TIFF") << QByteArray("GIF89a\0\0") << -1ll;
+        QTest::newRow("directory cut") << tiff(true, false, strips).left(30) << 0ll;
+    }
+
+    void tiffStrips()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, strips);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const auto layout = platform::ReadTiffLayout(buffer);
+        QCOMPARE(layout.directory, strips >= 0);
+        QCOMPARE(layout.strips, qMax(strips, 0ll));
     }
 
     void pngChunksAndCompressedTexts()
