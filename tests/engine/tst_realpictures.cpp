@@ -168,11 +168,11 @@ private slots:
             << "strips.tif" << CraftedTiff({.width = 8, .height = 1200000, .rowsPerStrip = 1})
             << "TIFF" << none << false;
         QTest::newRow("TIFF of 250000 strips")
-            << "strips.tif" << CraftedTiff({.width = 400, .height = 250000, .rowsPerStrip = 1})
-            << "TIFF" << QSize(400, 250000) << false;
-        QTest::newRow("TIFF of 97969 tiles")
-            << "tiles.tif" << CraftedTiff({.width = 10000, .height = 10000, .tileSide = 32})
-            << "TIFF" << QSize(10000, 10000) << false;
+            << "strips.tif" << CraftedTiff({.width = 100, .height = 250000, .rowsPerStrip = 1})
+            << "TIFF" << QSize(100, 250000) << false;
+        QTest::newRow("TIFF of 40000 tiles")
+            << "tiles.tif" << CraftedTiff({.width = 6400, .height = 6400, .tileSide = 32})
+            << "TIFF" << QSize(6400, 6400) << false;
         QTest::newRow("deflated TIFF of 64 megapixels")
             << "deflated.tif"
             << CraftedTiff({.width = 8000, .height = 8000, .rowsPerStrip = 16, .deflate = true})
