@@ -1,12 +1,15 @@
 #include "GraphicsImporter.h"
 
+#include "ImporterHeader.h"
 #include "PictureFileReader.h"
 
 #include <Magick++.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -20,17 +23,41 @@ bool& importerPresent()
 
 // A Photoshop file of a hundred megapixels with its layers stays below this.
 constexpr qint64 kMaxImporterFileBytes = qint64(1) << 30;
+// The widest and tallest picture Magick++ is allowed to read.
+constexpr qint64 kMaxImporterSide = 65535;
+
+// A Magick++ decoder, and the reader of the size its files announce.
+struct MagickCoder {
+    const char* name;
+    HeaderSize (*headerSize)(const uchar* data, qint64 size);
+};
 
 // The Magick++ decoder for a suffix, or nullptr when Magick++ does not read it.
-const char* magickCoderFor(const QString& suffix)
+const MagickCoder* magickCoderFor(const QString& suffix)
 {
-    if (suffix.compare(QLatin1String("psd"), Qt::CaseInsensitive) == 0)
-        return "PSD";
-    if (suffix.compare(QLatin1String("pct"), Qt::CaseInsensitive) == 0)
-        return "PICT";
-    if (suffix.compare(QLatin1String("jp2"), Qt::CaseInsensitive) == 0)
-        return "JP2";
+    static const std::pair<const char*, MagickCoder> coders[] = {
+        {"psd", {"PSD", PsdHeaderSize}},
+        {"pct", {"PICT", PictHeaderSize}},
+        {"jp2", {"JP2", Jp2HeaderSize}},
+    };
+    for (const auto& [ending, coder] : coders) {
+        if (suffix.compare(QLatin1String(ending), Qt::CaseInsensitive) == 0)
+            return &coder;
+    }
     return nullptr;
+}
+
+// Whether the header announces a picture over our caps or beyond Magick++'s
+// limits. Magick++ refuses some of those with an error that does not tell
+// their size from damage, so they are judged here first; a header that
+// cannot be parsed is left to Magick++.
+bool announcedTooLarge(const MagickCoder& coder, const Magick::Blob& blob)
+{
+    const HeaderSize size =
+        coder.headerSize(static_cast<const uchar*>(blob.data()), qint64(blob.length()));
+    return size.known()
+        && (!PictureSizeAllowed(size.width, size.height) || size.width > kMaxImporterSide
+            || size.height > kMaxImporterSide);
 }
 
 void initialiseMagick()
@@ -40,8 +67,8 @@ void initialiseMagick()
         Magick::ResourceLimits::memory(512ull << 20);
         Magick::ResourceLimits::map(1ull << 30);
         Magick::ResourceLimits::disk(1ull << 30);
-        Magick::ResourceLimits::width(65535);
-        Magick::ResourceLimits::height(65535);
+        Magick::ResourceLimits::width(kMaxImporterSide);
+        Magick::ResourceLimits::height(kMaxImporterSide);
         Magick::ResourceLimits::area(static_cast<MagickCore::MagickSizeType>(kMaxPicturePixels));
         Magick::ResourceLimits::listLength(256);
         return true;
@@ -67,17 +94,21 @@ bool readBlob(const QString& path, Magick::Blob& blob)
 
 // The composite of a layered file, or the one picture of the others. refused
 // tells a picture over the caps from a file that cannot be decoded.
-bool decodeWithMagick(const QString& path, const char* coder, std::vector<QImage>& images,
+bool decodeWithMagick(const QString& path, const MagickCoder& coder, std::vector<QImage>& images,
                       bool& refused)
 {
     initialiseMagick();
     Magick::Blob blob;
     if (!readBlob(path, blob))
         return false;
+    if (announcedTooLarge(coder, blob)) {
+        refused = true;
+        return false;
+    }
     try {
         Magick::Image header;
         header.quiet(true);
-        header.magick(coder);
+        header.magick(coder.name);
         header.ping(blob);
         if (!PictureSizeAllowed(header.columns(), header.rows())) {
             refused = header.columns() > 0 && header.rows() > 0;
@@ -86,7 +117,7 @@ bool decodeWithMagick(const QString& path, const char* coder, std::vector<QImage
 
         Magick::Image image;
         image.quiet(true);
-        image.magick(coder);
+        image.magick(coder.name);
         image.subImage(0);
         image.subRange(1);
         image.read(blob);
@@ -107,30 +138,70 @@ bool decodeWithMagick(const QString& path, const char* coder, std::vector<QImage
     }
 }
 
-// Every image of an icon file, as long as they stay within the file's budget.
-bool decodeIcns(const QString& path, std::vector<QImage>& images)
+// The size each image of the reader announces in the file's own entries,
+// found by its type and its rank among the entries of that type; unknown for
+// an image the walk over the entries does not see.
+class IcnsSizes {
+public:
+    explicit IcnsSizes(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        for (IcnsEntry& entry : ReadIcnsEntries(file))
+            byType_[entry.type].push_back(entry.size);
+    }
+
+    HeaderSize next(const QByteArray& type)
+    {
+        const auto sizes = byType_.constFind(type);
+        const size_t rank = size_t(seen_[type]++);
+        if (sizes == byType_.cend() || rank >= sizes->size())
+            return {};
+        return (*sizes)[rank];
+    }
+
+private:
+    QHash<QByteArray, std::vector<HeaderSize>> byType_;
+    QHash<QByteArray, int> seen_;
+};
+
+// Every image of an icon file, as long as they stay within the file's budget;
+// an image over the caps is left out. refused: every image was left out for
+// its size.
+bool decodeIcns(const QString& path, std::vector<QImage>& images, bool& refused)
 {
     UseReaderAllocationLimit();
     QImageReader reader(path, "icns");
     reader.setDecideFormatFromContent(false);
     if (!reader.canRead())
         return false;
+    IcnsSizes sizes(path);
     const int count = reader.imageCount();
+    int tooLarge = 0;
     qint64 spent = 0;
     for (int i = 0; i < count; ++i) {
         if (!reader.jumpToImage(i))
             break;
-        const QSize announced = reader.size();
-        if (announced.isValid() && !PictureSizeAllowed(announced.width(), announced.height()))
+        // The reader names an image by its type, after the variant it belongs to.
+        const HeaderSize announced = sizes.next(reader.subType().right(4));
+        if (announced.known() && !PictureSizeAllowed(announced.width, announced.height)) {
+            ++tooLarge;
             continue;
+        }
         QImage image;
         if (!reader.read(&image) || image.isNull())
             continue;
+        if (!PictureSizeAllowed(image.width(), image.height())) {
+            ++tooLarge;
+            continue;
+        }
         spent += qint64(image.width()) * image.height();
         if (spent > kMaxFilePixels)
             break;
         images.push_back(std::move(image));
     }
+    refused = images.empty() && count > 0 && tooLarge == count;
     return !images.empty();
 }
 
@@ -171,10 +242,10 @@ bool GraphicsImporter::openFile(const QString& path)
     index_ = 0;
     refused_ = false;
     const QString suffix = QFileInfo(path).suffix();
-    if (const char* coder = magickCoderFor(suffix))
-        return decodeWithMagick(path, coder, images_, refused_);
+    if (const MagickCoder* coder = magickCoderFor(suffix))
+        return decodeWithMagick(path, *coder, images_, refused_);
     if (suffix.compare(QLatin1String("icns"), Qt::CaseInsensitive) == 0)
-        return decodeIcns(path, images_);
+        return decodeIcns(path, images_, refused_);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "JpegLayout.h"
 #include "PngLayout.h"
+#include "TiffLayout.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -53,13 +54,16 @@ bool jpegAsksTooMuch(QFile& file)
 // that cannot be opened is left to the decoder, which reports it unreadable.
 bool asksTooMuchWork(const QString& path, PictureFileFormat format)
 {
-    if (format != PictureFileFormat::Jpeg && format != PictureFileFormat::Png)
+    if (format != PictureFileFormat::Jpeg && format != PictureFileFormat::Png
+        && format != PictureFileFormat::Tiff)
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     if (format == PictureFileFormat::Jpeg)
         return jpegAsksTooMuch(file);
+    if (format == PictureFileFormat::Tiff)
+        return ReadTiffLayout(file).strips > kMaxTiffStrips;
     return ReadPngLayout(file).compressedTexts > kMaxPngCompressedTexts;
 }
 

@@ -27,6 +27,9 @@ constexpr qint64 kMaxJpegScanBlocks = 32'000'000;
 constexpr qint64 kMaxJpegBufferBytes = 600'000'000;
 // Each compressed text chunk of a PNG may inflate to 8 MB (some 25 ms).
 constexpr int kMaxPngCompressedTexts = 32;
+// Strips or tiles of a TIFF: about 2 us each. A picture of 65535 one-row
+// strips in four planes stays below this.
+constexpr qint64 kMaxTiffStrips = 300'000;
 
 // True when a picture of that size may be made: both sides positive and the
 // area within kMaxPicturePixels.

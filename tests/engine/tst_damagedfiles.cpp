@@ -81,10 +81,10 @@ QByteArray tiffAnnouncing(QByteArray tiff, quint32 size)
     return tiff;
 }
 
-QByteArray psdAnnouncing(QByteArray psd, quint32 size)
+QByteArray psdAnnouncing(QByteArray psd, quint32 width, quint32 height)
 {
-    putBig32(psd, 14, size);
-    putBig32(psd, 18, size);
+    putBig32(psd, 14, height);
+    putBig32(psd, 18, width);
     return psd;
 }
 
@@ -93,6 +93,23 @@ QByteArray pictAnnouncing(QByteArray pict, quint16 size)
     putBig16(pict, 518, size);
     putBig16(pict, 520, size);
     return pict;
+}
+
+// The image header box of a JP2 file: height, then width.
+QByteArray jp2Announcing(QByteArray jp2, quint32 width, quint32 height)
+{
+    const qsizetype ihdr = jp2.indexOf("ihdr");
+    putBig32(jp2, ihdr + 4, height);
+    putBig32(jp2, ihdr + 8, width);
+    return jp2;
+}
+
+// The image extent of a raw codestream's SIZ segment, its offsets kept.
+QByteArray j2kAnnouncing(QByteArray j2k, quint32 width, quint32 height)
+{
+    putBig32(j2k, 8, width + qFromBigEndian<quint32>(j2k.constData() + 16));
+    putBig32(j2k, 12, height + qFromBigEndian<quint32>(j2k.constData() + 20));
+    return j2k;
 }
 
 QByteArray pdfPagesOf(QByteArray pdf, const char* box)
@@ -152,6 +169,7 @@ void DamagedFilesTest::table_data()
     const QByteArray psd = EncodeWithMagick(photo, "PSD");
     const QByteArray pict = EncodeWithMagick(photo, "PICT");
     const QByteArray jp2 = EncodeWithMagick(photo, "JP2");
+    const QByteArray j2k = EncodeWithMagick(photo, "J2K");
     const QByteArray icns = Icns();
 
     struct Row {
@@ -190,6 +208,11 @@ void DamagedFilesTest::table_data()
         {"TIFF cut to its header", "a.tif", cut(tiff, 12), "Icon 4"},
         {"TIFF flipped bytes", "a.tif", flipped(tiff), "Icon 4"},
         {"TIFF 100000 x 100000", "a.tif", tiffAnnouncing(tiff, 100000), "TIFF 0"},
+        // A strip announcing more bytes than the file holds is read as far as
+        // the file goes: whole when it is not compressed, too short when it is.
+        {"TIFF strip announcing 4 GB", "a.tif", CraftedTiff({.claimedBytes = 0xFFFFFF00u}), "TIFF 1"},
+        {"deflated TIFF strip announcing 4 GB", "a.tif",
+         CraftedTiff({.claimedBytes = 0xFFFFFF00u, .deflate = true}), "Icon 4"},
         // PDF: a document that cannot be opened gives the icon family; a page
         // that may not be drawn is skipped, down to an empty list; the first
         // page drawn is the only one.
@@ -203,16 +226,39 @@ void DamagedFilesTest::table_data()
         {"PSD cut in half", "a.psd", cut(psd, psd.size() / 2), "Icon 4"},
         {"PSD cut to its header", "a.psd", cut(psd, 12), "Icon 4"},
         {"PSD flipped bytes", "a.psd", flipped(psd), "Icon 4"},
-        // Magick++ itself refuses this size as it reads the header.
-        {"PSD 30000 x 30000", "a.psd", psdAnnouncing(psd, 30000), "Icon 4"},
-        {"PSD 12000 x 12000", "a.psd", psdAnnouncing(psd, 12000), "QuickTime 0"},
+        // The size the header announces is judged before Magick++ reads it:
+        // Magick++ refuses some sizes over the cap as if the file were damaged.
+        {"PSD 30000 x 30000", "a.psd", psdAnnouncing(psd, 30000, 30000), "QuickTime 0"},
+        {"PSD 12000 x 12000", "a.psd", psdAnnouncing(psd, 12000, 12000), "QuickTime 0"},
+        // Within the cap, wider than Magick++ reads.
+        {"PSD 70000 x 1000", "a.psd", psdAnnouncing(psd, 70000, 1000), "QuickTime 0"},
         {"PICT cut in half", "a.pct", cut(pict, pict.size() / 2), "Icon 4"},
         {"PICT flipped bytes", "a.pct", flipped(pict), "Icon 4"},
-        {"PICT 32767 x 32767", "a.pct", pictAnnouncing(pict, 32767), "Icon 4"},
+        {"PICT 32767 x 32767", "a.pct", pictAnnouncing(pict, 32767), "QuickTime 0"},
+        {"PICT 12000 x 12000", "a.pct", pictAnnouncing(pict, 12000), "QuickTime 0"},
         {"JPEG 2000 cut in half", "a.jp2", cut(jp2, jp2.size() / 2), "Icon 4"},
         {"JPEG 2000 flipped bytes", "a.jp2", flipped(jp2), "Icon 4"},
+        {"JPEG 2000 12000 x 9000", "a.jp2", jp2Announcing(jp2, 12000, 9000), "QuickTime 0"},
+        {"JPEG 2000 100000 x 10", "a.jp2", jp2Announcing(jp2, 100000, 10), "QuickTime 0"},
+        {"JPEG 2000 codestream", "a.jp2", j2k, "QuickTime 1"},
+        {"JPEG 2000 codestream 30000 x 30000", "a.jp2", j2kAnnouncing(j2k, 30000, 30000),
+         "QuickTime 0"},
+        {"JPEG 2000 codestream cut in half", "a.jp2", cut(j2k, j2k.size() / 2), "Icon 4"},
         {"ICNS cut in half", "a.icns", cut(icns, icns.size() / 2), "Icon 4"},
         {"ICNS entry longer than the file", "a.icns", icnsEntryLength(icns, 0x7FFFFFFF), "Icon 4"},
+        // Images over the cap are left out; a file of nothing else is said to be unreadable.
+        {"ICNS of one 12000 x 9000 image", "a.icns", IcnsOf({{"ic10", PngOfSize(12000, 9000)}}),
+         "QuickTime 0"},
+        {"ICNS of two images over the cap", "a.icns",
+         IcnsOf({{"ic10", PngOfSize(12000, 9000)}, {"ic09", PngOfSize(65535, 65535)}}),
+         "QuickTime 0"},
+        {"ICNS of a 10001 x 10000 image", "a.icns", IcnsOf({{"ic10", PngOfSize(10001, 10000)}}),
+         "QuickTime 0"},
+        {"ICNS of an image over the cap and a small one", "a.icns",
+         IcnsOf({{"ic10", PngOfSize(12000, 9000)}, {"icp4", Encode(photo.scaled(16, 16), "png")}}),
+         "QuickTime 1"},
+        {"ICNS of an image over the cap and a damaged one", "a.icns",
+         IcnsOf({{"ic10", PngOfSize(12000, 9000)}, {"icp4", cut(png, 40)}}), "Icon 4"},
         // The importer's decoder follows the name, never the content.
         {"little-endian TIFF named .psd", "a.psd", Encode(photo, "tiff"), "Icon 4"},
         {"PICT named .jp2", "a.jp2", pict, "Icon 4"},

@@ -19,6 +19,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QTest>
+#include <QtEndian>
 
 using namespace OpenSaveSharePict;
 using namespace picturefiles;
@@ -52,6 +53,15 @@ QByteArray GifOfFrames(const QImage& image, int frames)
     const qsizetype end = gif.lastIndexOf(';');
     const qsizetype first = gif.indexOf(',');
     return gif.left(end) + gif.mid(first, end - first).repeated(frames - 1) + ';';
+}
+
+// A Photoshop file whose header announces that size.
+QByteArray PsdOfSize(const QImage& image, quint32 width, quint32 height)
+{
+    QByteArray psd = EncodeWithMagick(image, "PSD");
+    qToBigEndian<quint32>(height, psd.data() + 14);
+    qToBigEndian<quint32>(width, psd.data() + 18);
+    return psd;
 }
 
 // How far from pure red or pure blue a decoded JPEG colour may be.
@@ -125,6 +135,11 @@ private slots:
             << "turned.jpg" << JpegWithOrientation(turned, 6) << "JPEG" << QSize(4500, 6000) << false;
         QTest::newRow("12000 x 9000 PNG") << "large.png" << PngOfSize(12000, 9000) << "PNG" << none
                                           << false;
+        QTest::newRow("30000 x 30000 PSD") << "large.psd" << PsdOfSize(upright, 30000, 30000)
+                                           << "QuickTime" << none << false;
+        QTest::newRow("icon file of a 12000 x 9000 image")
+            << "large.icns" << IcnsOf({{"ic10", PngOfSize(12000, 9000)}}) << "QuickTime" << none
+            << false;
         // A refinement scan repeated 3000 times would take half a minute.
         QTest::newRow("JPEG of 3000 repeated scans")
             << "bomb.jpg" << JpegWithRepeatedScan(TopRedBottomBlue(1024, 768), 3000) << "JPEG"
@@ -141,6 +156,31 @@ private slots:
             << "some.png" << PngWithCompressedTexts(upright, 16) << "PNG" << QSize(40, 60) << false;
         QTest::newRow("GIF of 100000 frames") << "frames.gif" << GifOfFrames(upright, 100000)
                                               << "GIF" << QSize(40, 60) << false;
+        // TIFF: only the first directory is read, however many follow; a
+        // million strips (some 2 s) are refused, fewer strips or tiles, and a
+        // small file that inflates to a hundred megapixels, are decoded.
+        QTest::newRow("TIFF of 80000 pages") << "pages.tif" << CraftedTiff({.pages = 80000}) << "TIFF"
+                                             << QSize(40, 60) << false;
+        QTest::newRow("TIFF whose pages loop")
+            << "loop.tif" << CraftedTiff({.pages = 3, .pagesLoop = true}) << "TIFF" << QSize(40, 60)
+            << false;
+        QTest::newRow("TIFF of 1200000 strips")
+            << "strips.tif" << CraftedTiff({.width = 8, .height = 1200000, .rowsPerStrip = 1})
+            << "TIFF" << none << false;
+        QTest::newRow("TIFF of 250000 strips")
+            << "strips.tif" << CraftedTiff({.width = 100, .height = 250000, .rowsPerStrip = 1})
+            << "TIFF" << QSize(100, 250000) << false;
+        QTest::newRow("TIFF of 40000 tiles")
+            << "tiles.tif" << CraftedTiff({.width = 6400, .height = 6400, .tileSide = 32})
+            << "TIFF" << QSize(6400, 6400) << false;
+        QTest::newRow("deflated TIFF of 64 megapixels")
+            << "deflated.tif"
+            << CraftedTiff({.width = 8000, .height = 8000, .rowsPerStrip = 16, .deflate = true})
+            << "TIFF" << QSize(8000, 8000) << false;
+        QTest::newRow("TIFF of strips announcing 2 GB")
+            << "claims.tif"
+            << CraftedTiff({.width = 100, .height = 100000, .rowsPerStrip = 1, .claimedBytes = 0x7FFFFF00u})
+            << "TIFF" << QSize(100, 100000) << false;
         QTest::newRow("PDF of 500 pages") << "long.pdf" << Pdf(500) << "PDF" << QSize(612, 792)
                                           << false;
     }

@@ -102,6 +102,81 @@ QByteArray BigEndianTiff(const QImage& image)
     return tiff + pixels;
 }
 
+QByteArray CraftedTiff(const TiffPlan& layout)
+{
+    const bool tiled = layout.tileSide > 0;
+    const quint32 side = layout.tileSide;
+    const quint32 rows = layout.rowsPerStrip > 0 ? layout.rowsPerStrip : layout.height;
+    const quint32 across = tiled ? (layout.width + side - 1) / side : 1;
+    const quint32 down = tiled ? (layout.height + side - 1) / side : (layout.height + rows - 1) / rows;
+    const quint32 blockRows = tiled ? side : rows;
+    const qsizetype blockBytes = qsizetype(tiled ? side : layout.width) * blockRows * 3;
+    // A block's rows as if it began at that row of the picture: a single strip
+    // is the whole picture, top red and bottom blue.
+    auto block = [&](quint32 firstRow) {
+        const qsizetype rowBytes = blockBytes / blockRows;
+        QByteArray bytes;
+        bytes.reserve(blockBytes);
+        for (quint32 row = 0; row < blockRows; ++row) {
+            const char* rgb = firstRow + row < layout.height / 2 ? "\xFF\x00\x00" : "\x00\x00\xFF";
+            for (qsizetype i = 0; i < rowBytes; i += 3)
+                bytes.append(rgb, 3);
+        }
+        return layout.deflate ? qCompress(bytes, 9).mid(4) : bytes; // a zlib stream
+    };
+    const QByteArray red = block(0), blue = block(layout.height);
+
+    QByteArray tiff("II*\0\0\0\0\0", 8);
+    auto put16 = [&tiff](quint16 v) { char b[2]; qToLittleEndian(v, b); tiff.append(b, 2); };
+    auto put32 = [&tiff](quint32 v) { char b[4]; qToLittleEndian(v, b); tiff.append(b, 4); };
+    const quint32 redAt = 8, blueAt = redAt + quint32(red.size());
+    tiff += red + blue;
+    const quint32 count = across * down;
+    const quint32 offsetsAt = quint32(tiff.size());
+    for (quint32 i = 0; i < count; ++i)
+        put32((i / across) * blockRows < layout.height / 2 ? redAt : blueAt);
+    const quint32 countsAt = quint32(tiff.size());
+    for (quint32 i = 0; i < count; ++i)
+        put32(layout.claimedBytes ? layout.claimedBytes : quint32(red.size()));
+    const quint32 bitsAt = quint32(tiff.size());
+    put16(8), put16(8), put16(8);
+
+    struct Entry { quint16 tag, type; quint32 count, value; };
+    const quint16 SHORT = 3, LONG = 4;
+    // An array of one value is held in the entry itself.
+    const quint32 offsets = count == 1 ? redAt : offsetsAt;
+    const quint32 counts = count == 1 ? (layout.claimedBytes ? layout.claimedBytes : quint32(red.size())) : countsAt;
+    std::vector<Entry> entries = {
+        {256, LONG, 1, layout.width}, {257, LONG, 1, layout.height}, {258, SHORT, 3, bitsAt},
+        {259, SHORT, 1, layout.deflate ? 8u : 1u}, {262, SHORT, 1, 2},
+    };
+    if (tiled) {
+        entries.insert(entries.end(), {{277, SHORT, 1, 3}, {284, SHORT, 1, 1}, {322, LONG, 1, side},
+                                       {323, LONG, 1, side}, {324, LONG, count, offsets},
+                                       {325, LONG, count, counts}});
+    } else {
+        entries.insert(entries.end(), {{273, LONG, count, offsets}, {277, SHORT, 1, 3},
+                                       {278, LONG, 1, rows}, {279, LONG, count, counts},
+                                       {284, SHORT, 1, 1}});
+    }
+    const quint32 firstAt = quint32(tiff.size());
+    qToLittleEndian<quint32>(firstAt, tiff.data() + 4);
+    const quint32 ifdSize = 2 + 12 * quint32(entries.size()) + 4;
+    for (quint32 page = 0; page < layout.pages; ++page) {
+        put16(quint16(entries.size()));
+        for (const Entry& e : entries) {
+            put16(e.tag), put16(e.type), put32(e.count);
+            if (e.type == SHORT && e.count == 1)
+                put16(quint16(e.value)), put16(0);
+            else
+                put32(e.value);
+        }
+        const bool last = page + 1 == layout.pages;
+        put32(!last ? firstAt + (page + 1) * ifdSize : layout.pagesLoop ? firstAt : 0);
+    }
+    return tiff;
+}
+
 QByteArray JpegWithoutJfif(const QImage& image)
 {
     QByteArray bytes = Encode(image, "jpeg");
@@ -211,17 +286,23 @@ QByteArray PdfWithoutPages()
 
 QByteArray Icns()
 {
-    // The icns format: "icns", total length, then typed entries holding PNG data.
-    QByteArray body;
-    const std::pair<const char*, int> entries[] = {{"icp4", 16}, {"icp5", 32}};
-    for (const auto& [type, size] : entries) {
+    std::vector<std::pair<QByteArray, QByteArray>> entries;
+    for (const auto& [type, size] : {std::pair{"icp4", 16}, std::pair{"icp5", 32}}) {
         QImage image(size, size, QImage::Format_ARGB32);
         image.fill(qRgba(10, 200, 30, 255));
-        const QByteArray png = Encode(image, "png");
-        QByteArray header(type, 4);
-        header.append(char(0)).append(char(0)).append(char(0)).append(char(0));
-        qToBigEndian<quint32>(quint32(png.size() + 8), header.data() + 4);
-        body += header + png;
+        entries.emplace_back(type, Encode(image, "png"));
+    }
+    return IcnsOf(entries);
+}
+
+QByteArray IcnsOf(const std::vector<std::pair<QByteArray, QByteArray>>& entries)
+{
+    // The icns format: "icns", total length, then typed entries.
+    QByteArray body;
+    for (const auto& [type, data] : entries) {
+        QByteArray header = type.left(4) + QByteArray(4, '\0');
+        qToBigEndian<quint32>(quint32(data.size() + 8), header.data() + 4);
+        body += header + data;
     }
     QByteArray file("icns\0\0\0\0", 8);
     qToBigEndian<quint32>(quint32(body.size() + 8), file.data() + 4);

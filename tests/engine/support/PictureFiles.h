@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <utility>
+#include <vector>
 
 // Small picture files written by the tests themselves, so that no binary
 // fixture is kept in the repository.
@@ -19,6 +21,21 @@ QByteArray Encode(const QImage& image, const char* qtFormat, int quality = -1);
 QByteArray EncodeWithMagick(const QImage& image, const char* coder);
 // An uncompressed big-endian TIFF, with an alpha channel when the image has one.
 QByteArray BigEndianTiff(const QImage& image);
+// A little-endian TIFF of 8-bit RGB samples, its top half red and its bottom
+// half blue, laid out as a crafted file would be to keep a decoder busy.
+struct TiffPlan {
+    quint32 width = 40;
+    quint32 height = 60;
+    quint32 rowsPerStrip = 0; // 0: one strip
+    quint32 tileSide = 0;     // square tiles of that side (a multiple of 32) instead of strips
+    quint32 pages = 1;        // every further page repeats the first one's directory
+    bool pagesLoop = false;   // the last page is followed by the first again
+    quint32 claimedBytes = 0; // the byte count each strip or tile announces; 0: its own
+    bool deflate = false;
+};
+// Every strip or tile lies on one of two blocks of data, one red and one blue,
+// so that a file of a great many of them stays small.
+QByteArray CraftedTiff(const TiffPlan& layout);
 // A JPEG whose APP0 (JFIF) segment is removed, as cameras write them.
 QByteArray JpegWithoutJfif(const QImage& image);
 // A JPEG whose JFIF segment is replaced by an Exif segment giving that
@@ -36,6 +53,9 @@ QByteArray Pdf(int pages);
 QByteArray PdfWithoutPages();
 // An icon file with 16 x 16 and 32 x 32 images.
 QByteArray Icns();
+// An icon file of those entries: a four-letter type and its data (PNG for the
+// types "icp4" to "ic14").
+QByteArray IcnsOf(const std::vector<std::pair<QByteArray, QByteArray>>& entries);
 // A valid PNG header announcing width x height, followed by a small body.
 QByteArray PngHeader(quint32 width, quint32 height);
 
