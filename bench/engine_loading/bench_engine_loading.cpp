@@ -1,7 +1,9 @@
 // Loading a 24-megapixel JPEG and PNG through the engine's loader, against the
 // bare Qt decoder of the same file. The loader should cost at most 1.2 times;
 // the detection and the walk over the JPEG's segments under 20 ms of it. A
-// 12000 x 9000 JPEG, over the cap, opens at half size in under 1.5 s.
+// 12000 x 9000 JPEG, over the cap, opens at half size in under 1.5 s. A plain
+// 10000 x 10000 PNG, at the cap and a few hundred kilobytes, shows what the
+// PNG decoder alone costs at that size.
 #include "engine/PicLoader.h"
 #include "platform/core/JpegLayout.h"
 
@@ -32,7 +34,7 @@ QImage photo(int width = 6000, int height = 4000)
 
 struct Files {
     QTemporaryDir dir;
-    QString jpeg, png, large;
+    QString jpeg, png, large, hugePng;
     Files()
     {
         const QImage image = photo();
@@ -42,6 +44,10 @@ struct Files {
         QImageWriter(jpeg, "jpeg").write(image);
         QImageWriter(png, "png").write(image);
         QImageWriter(large, "jpeg").write(photo(12000, 9000));
+        hugePng = dir.filePath("huge.png");
+        QImage plain(10000, 10000, QImage::Format_RGB32);
+        plain.fill(0xFF2060A0u);
+        QImageWriter(hugePng, "png").write(plain);
     }
 };
 
@@ -99,6 +105,8 @@ void BM_LoaderOversizeJpeg(benchmark::State& state)
     }
 }
 
+void BM_QtHugePng(benchmark::State& s) { bareQt(s, files().hugePng, "png"); }
+void BM_LoaderHugePng(benchmark::State& s) { loader(s, files().hugePng); }
 void BM_QtJpeg(benchmark::State& s) { bareQt(s, files().jpeg, "jpeg"); }
 void BM_LoaderJpeg(benchmark::State& s) { loader(s, files().jpeg); }
 void BM_QtPng(benchmark::State& s) { bareQt(s, files().png, "png"); }
@@ -106,6 +114,8 @@ void BM_LoaderPng(benchmark::State& s) { loader(s, files().png); }
 
 BENCHMARK(BM_DetectionAndScanCheck)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderOversizeJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_QtHugePng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoaderHugePng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QtPng)->Unit(benchmark::kMillisecond)->MinTime(2.0);
