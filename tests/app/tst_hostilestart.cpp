@@ -127,10 +127,14 @@ class HostileStartTest : public QObject {
         child.setProcessEnvironment(env);
         child.setWorkingDirectory(workingDirectory);
         // A read without end runs into this limit instead of the machine's memory.
+        // AddressSanitizer reserves far more address space than this for its
+        // shadow memory, so a sanitized build relies on the peak-memory check.
+#ifndef __SANITIZE_ADDRESS__
         child.setChildProcessModifier([] {
             const rlimit limit{4096ul << 20, 4096ul << 20};
             ::setrlimit(RLIMIT_AS, &limit);
         });
+#endif
         child.start(QCoreApplication::applicationFilePath(),
                     QStringList{QString::fromLatin1(kChildFlag), picture_} + extra);
         Outcome outcome;
