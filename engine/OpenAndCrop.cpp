@@ -141,8 +141,14 @@ void ShowAndCrop(const QFileInfo& file)
     if (suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
         first->setMask(OpaqueMask(w, h)->image());
 
-    ThePict = platform::Picture::Create(w, h);
-    ThePict->graphics().drawPicture(*first, 0, 0);
+    if (first->hasMask()) {
+        // Flattened on white where the picture is transparent.
+        ThePict = platform::Picture::Create(w, h);
+        ThePict->graphics().drawPicture(*first, 0, 0);
+    } else {
+        // An opaque picture is shared as it is, not copied.
+        ThePict = std::make_shared<platform::Picture>(first->image());
+    }
     const QImage& mask = first->mask().image();
     TheMask = mask.size() == first->image().size() ? std::make_shared<platform::Picture>(mask)
                                                    : OpaqueMask(w, h);

@@ -1,4 +1,6 @@
-// The icon-family save of a 512 canvas and a flood fill of the whole canvas.
+// The icon-family save of a 512 canvas, a flood fill of the whole canvas, and
+// the opening of a plain 10000 x 10000 PNG (the largest picture that opens) up
+// to its crop frame: the PNG decoder alone takes about 1.6 s of that.
 #include "engine/OpenSaveSharePict.h"
 #include "support/EngineFixture.h"
 #include "support/FakeDocumentServices.h"
@@ -7,7 +9,9 @@
 #include "platform/core/MessageBox.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -108,8 +112,24 @@ void BM_FloodFill_WholeCanvas(benchmark::State& state)
     }
 }
 
+void BM_ShowAndCrop_Plain100Megapixels(benchmark::State& state)
+{
+    Engine& engine = TheEngine();
+    QImage plain(10000, 10000, QImage::Format_RGB32);
+    plain.fill(0xFF2060A0u);
+    const QString path = engine.out.filePath(QStringLiteral("plain.png"));
+    QImageWriter(path, "png").write(plain);
+    plain = QImage();
+    for (auto _ : state) {
+        ShowAndCrop(QFileInfo(path));
+        if (!ModeCropping)
+            state.SkipWithError("the picture did not open");
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ShowAndCrop_Plain100Megapixels)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveIncones_Photo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SaveIncones_Noise)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FloodFill_WholeCanvas)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
