@@ -1,8 +1,11 @@
 #include "HelpViewer.h"
 
+#include "app/shell/HelpCommand.h"
 #include "app/shell/SingleInstance.h"
 #include "localisation/RiravBasic.h"
 
+#include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPdfPageNavigator>
@@ -45,17 +48,42 @@ HelpViewer::HelpViewer()
     resize(size);
 }
 
-bool HelpViewer::ShowDocument(const QString& path)
+bool HelpViewer::Load(const QString& path)
 {
     document_.close();
+    path_.clear();
     if (document_.load(path) != QPdfDocument::Error::None || document_.pageCount() < 1) {
         document_.close();
         return false;
     }
+    path_ = path;
     view_->pageNavigator()->jump(0, {}, 0);
+    return true;
+}
+
+bool HelpViewer::ShowDocument(const QString& path)
+{
+    if (!Load(path))
+        return false;
     setWindowTitle(RiravBasic::HelpViewerTitle);
     show();
     raise();
     activateWindow();
     return true;
+}
+
+void HelpViewer::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(RiravBasic::HelpViewerTitle);
+        // The guide of the new language, when it reads; else the one shown stays.
+        const QFileInfo guide(HelpCommand::HelpDocumentPath());
+        const QString path = guide.absoluteFilePath();
+        if (isVisible() && path != path_ && guide.isFile()) {
+            const QString shown = path_;
+            if (!Load(path) && !shown.isEmpty())
+                Load(shown);
+        }
+    }
+    QWidget::changeEvent(event);
 }

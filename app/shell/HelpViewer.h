@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPdfDocument>
+#include <QString>
 #include <QWidget>
 
 class QPdfView;
@@ -24,7 +25,15 @@ public:
 
     HelpViewer();
 
+protected:
+    // The program changed its language: the title follows, and an open
+    // window shows the guide of the new language.
+    void changeEvent(QEvent* event) override;
+
 private:
+    bool Load(const QString& path);
+
     QPdfDocument document_;
+    QString path_;
     QPdfView* view_;
 };

@@ -65,14 +65,14 @@ class HelpTest : public QObject {
         file.write("%PDF-1.4\n");
     }
 
-    // A real guide of three A4 pages, so that the viewer has something to scroll.
-    void putRealGuide(const QString& name)
+    // A real guide of A4 pages (three so that the viewer has something to scroll).
+    void putRealGuide(const QString& name, int pages = 3)
     {
         QVERIFY(QDir(resources_.path()).mkpath(QStringLiteral("Documentation Mac")));
         QPdfWriter writer(guidePath(name));
         writer.setPageSize(QPageSize(QPageSize::A4));
         QPainter painter(&writer);
-        for (int page = 0; page < 3; ++page) {
+        for (int page = 0; page < pages; ++page) {
             if (page > 0)
                 writer.newPage();
             painter.drawText(QPointF(200, 400), QStringLiteral("Page %1").arg(page + 1));
@@ -200,6 +200,39 @@ private slots:
         QCOMPARE(viewer->Document()->pageCount(), 3);
         QCOMPARE(viewer->View()->zoomMode(), QPdfView::ZoomMode::FitToWidth);
         QCOMPARE(viewer->View()->pageMode(), QPdfView::PageMode::MultiPage);
+    }
+
+    // The language changes while the viewer is open: its title follows and it
+    // shows the guide of the new language; a language whose guide is missing
+    // or unreadable leaves the shown guide in place.
+    void openViewerFollowsTheLanguage()
+    {
+        putRealGuide(QStringLiteral("MacHelpTamblorinEnglish.pdf"), 3);
+        putRealGuide(QStringLiteral("MacHelpTamblorinFrench.pdf"), 2);
+        putGuide(QStringLiteral("MacHelpTamblorinGerman.pdf"));
+        HelpCommand::SetDocumentOpener([](const QUrl&) { return false; });
+        FakeMessageBoxes boxes;
+        HelpCommand::DoHelp();
+        HelpViewer* viewer = shownViewer();
+        QVERIFY(viewer);
+        QCOMPARE(viewer->Document()->pageCount(), 3);
+
+        setLanguage(1);
+        QTRY_COMPARE(viewer->windowTitle(), QStringLiteral("Guide de l'utilisateur de Tamblorin"));
+        QCOMPARE(viewer->Document()->pageCount(), 2);
+        setLanguage(2);
+        QTRY_COMPARE(viewer->windowTitle(), QStringLiteral("Tamblorin Benutzerhandbuch"));
+        QCOMPARE(viewer->Document()->pageCount(), 2);
+        setLanguage(0);
+        QTRY_COMPARE(viewer->windowTitle(), QStringLiteral("Tamblorin user guide"));
+        QCOMPARE(viewer->Document()->pageCount(), 3);
+        QVERIFY(boxes.shown.isEmpty());
+
+        // A closed viewer takes only the new title; the next help loads the guide.
+        viewer->hide();
+        setLanguage(1);
+        QTRY_COMPARE(viewer->windowTitle(), QStringLiteral("Guide de l'utilisateur de Tamblorin"));
+        QCOMPARE(viewer->Document()->pageCount(), 3);
     }
 
     // The desktop would accept the guide but names no application for PDF
