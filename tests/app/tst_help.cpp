@@ -18,6 +18,8 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // Records the documents and addresses handed to the system.
 class OpenedUrls : public QObject {
     Q_OBJECT
@@ -343,13 +345,34 @@ private slots:
         QVERIFY(!shownViewer());
     }
 
-    // A folder in the guide's place is no document to open.
-    void folderInPlaceOfTheGuide()
+    // What stands in the guide's place is no document to open: it is neither
+    // handed to the desktop nor read (a pipe or a device would never end).
+    void noDocumentInPlaceOfTheGuide_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to a device") << "device";
+    }
+
+    void noDocumentInPlaceOfTheGuide()
+    {
+        QFETCH(QString, kind);
         setLanguage(0);
-        QVERIFY(QDir(resources_.path()).mkpath(QStringLiteral("Documentation Mac/") + RiravBasic::HelpFileName));
+        QVERIFY(QDir(resources_.path()).mkpath(QStringLiteral("Documentation Mac")));
+        const QString guide = guidePath(RiravBasic::HelpFileName);
+        if (kind == u"folder")
+            QVERIFY(QDir().mkpath(guide));
+        else if (kind == u"pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(guide).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), guide));
+        bool handedToDesktop = false;
+        HelpCommand::SetDocumentOpener([&](const QUrl&) { return handedToDesktop = true; });
         FakeMessageBoxes boxes;
         HelpCommand::DoHelp();
+        QVERIFY(!handedToDesktop);
+        QVERIFY(!shownViewer());
         expectMessageAndWebCopy(boxes);
     }
 
