@@ -142,7 +142,9 @@ void CreateTempoFolder()
 
 void DelTempoFiles()
 {
-    if (TempoFolder.isEmpty())
+    // A folder replaced since it was made (by a link, or by a folder of
+    // someone else's) holds none of our snapshots: nothing in it is ours to remove.
+    if (TempoFolder.isEmpty() || !IsOurOwnFolder(TempoFolder))
         return;
     // System lists broken links too.
     const QFileInfoList entries = QDir(TempoFolder).entryInfoList(QDir::AllEntries | QDir::Hidden
