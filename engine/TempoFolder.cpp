@@ -88,7 +88,16 @@ bool NoOtherProgramUses(const QString& folder)
     static QString lockedFolder;
     if (lock && lockedFolder == folder)
         return true;
-    auto candidate = std::make_unique<QLockFile>(folder + QStringLiteral(".lock"));
+    const QString lockPath = folder + QStringLiteral(".lock");
+    // The lock is read to learn whether its program still runs: anything but
+    // a regular file of ours there (a FIFO, a link to a device, anyone's
+    // entry in the shared folder) could block that read or make it endless,
+    // so the folder is taken as used.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(lockPath).constData(), &info) == 0
+        && (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()))
+        return false;
+    auto candidate = std::make_unique<QLockFile>(lockPath);
     // Held as long as its program runs, however long that is.
     candidate->setStaleLockTime(0);
     if (!candidate->tryLock(0))

@@ -263,6 +263,38 @@ private slots:
         }
     }
 
+    void lockThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to a character device") << "device";
+    }
+
+    // Anyone can put something in the shared temporary folder under the name
+    // of the undo folder's lock: the start neither waits on it nor reads it
+    // without end, and the snapshots go to a folder of the program's own.
+    void lockThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        const QString tmp = root_.filePath(QStringLiteral("tmp-lock-") + kind);
+        QVERIFY(QDir().mkpath(tmp));
+        const QString lock = tmp + QStringLiteral("/Pellandrie.lock");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0666), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lock));
+        const Outcome outcome = run(root_.filePath(QStringLiteral("work")), {{QStringLiteral("TMPDIR"), tmp}});
+        QVERIFY2(outcome.finished, qPrintable(outcome.lines.join(u'|')));
+        QVERIFY(outcome.lines.contains(QStringLiteral("window")));
+        QVERIFY(outcome.lines.contains(QStringLiteral("undone")));
+        QVERIFY(outcome.lines.contains(QStringLiteral("redone")));
+        QVERIFY(outcome.lines.filter(QStringLiteral("message: ")).isEmpty());
+        QVERIFY2(outcome.peakKiB < 300 * 1024, qPrintable(QString::number(outcome.peakKiB)));
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(lock).constData(), &info), 0);
+        QVERIFY(kind == "fifo" ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
+    }
+
     // The desktop's folders named by relative paths are invalid: the
     // preferences and the snapshots go to the user's own folders, and the
     // working directory is left as it was.
