@@ -107,14 +107,37 @@ bool NoOtherProgramUses(const QString& folder)
     return true;
 }
 
+// A temporary folder removed with its contents when given up (at the latest
+// at exit), unless it was replaced meanwhile: through a link, or in a folder
+// of someone else's, the removal would take files that are not ours.
+class OwnTemporaryFolder {
+public:
+    explicit OwnTemporaryFolder(const QString& pattern) : folder_(pattern) {}
+    ~OwnTemporaryFolder()
+    {
+        if (folder_.isValid() && !IsOurOwnFolder(folder_.path()))
+            folder_.setAutoRemove(false);
+    }
+    OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
+    OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
+
+    bool isValid() const { return folder_.isValid(); }
+    QString path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+};
+
 // A folder of our own in base when "Pellandrie" cannot be trusted or another
 // running copy of the program uses it; removed at exit.
 QString PrivateFolder(const QString& base)
 {
-    static std::unique_ptr<QTemporaryDir> folder;
+    static std::unique_ptr<OwnTemporaryFolder> folder;
     if (!folder || !folder->isValid() || !folder->path().startsWith(base + u'/')
-        || !IsOurOwnFolder(folder->path()))
-        folder = std::make_unique<QTemporaryDir>(QDir(base).filePath(kFolderName + QStringLiteral("-XXXXXX")));
+        || !IsOurOwnFolder(folder->path())) {
+        folder.reset();
+        folder = std::make_unique<OwnTemporaryFolder>(QDir(base).filePath(kFolderName + QStringLiteral("-XXXXXX")));
+    }
     return folder->isValid() ? folder->path() : QString();
 }
 

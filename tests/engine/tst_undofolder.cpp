@@ -27,6 +27,8 @@ private slots:
     void emptyingTouchesOnlySnapshots();
     void emptyingNeverGoesThroughAFolderReplaced_data();
     void emptyingNeverGoesThroughAFolderReplaced();
+    void privateFolderReplacedIsLeftAlone_data();
+    void privateFolderReplacedIsLeftAlone();
 
 private:
     void edit(QRgb maskColour);
@@ -248,6 +250,44 @@ void TestUndoFolder::emptyingNeverGoesThroughAFolderReplaced()
     const QString kept = kind == "link" ? users + "/Tamblorin_1" : undo + "/Tamblorin_1";
     QVERIFY(QFileInfo::exists(kept));
     QVERIFY(QFile::remove(undo) || QDir(undo).removeRecursively());
+}
+
+void TestUndoFolder::privateFolderReplacedIsLeftAlone_data()
+{
+    emptyingNeverGoesThroughAFolderReplaced_data();
+}
+
+// When "Pellandrie" cannot be used the snapshots go to a private folder,
+// removed with everything in it when it is given up. Replaced during the
+// session, it is given up without removing what now has its name.
+void TestUndoFolder::privateFolderReplacedIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    const QString base = folder("folder");
+    fixture::WriteFile(base + "/Pellandrie", "not a folder");
+    qputenv("TMPDIR", QFile::encodeName(base));
+    TempoFolder.clear();
+    fixture::StartEditing(fixture::Noise(512), fixture::MixedMask(512));
+    const QString private1 = TempoFolder;
+    QVERIFY(QFileInfo(private1).fileName().startsWith("Pellandrie-"));
+    QVERIFY(QDir(private1).removeRecursively());
+
+    const QString users = folder("folder");
+    fixture::MakeUsersPellandrie(users);
+    if (kind == "link") {
+        QVERIFY(QFile::link(users, private1));
+    } else {
+        QVERIFY(QDir().rename(users, private1));
+        QCOMPARE(::chown(QFile::encodeName(private1).constData(), 65534, 65534), 0);
+    }
+    const QString kept = kind == "link" ? users : private1;
+    const QStringList before = fixture::FolderListing(kept);
+    edit(0x101010);
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(StateIndex, 1);
+    QVERIFY(TempoFolder != private1);
+    QCOMPARE(fixture::FolderListing(kept), before);
+    QVERIFY(QFile::remove(private1) || QDir(private1).removeRecursively());
 }
 
 QTEST_GUILESS_MAIN(TestUndoFolder)
