@@ -82,6 +82,11 @@ int RunTheProgram(int argc, char** argv)
         if (StateIndex == 2 && CurrentMask->image().pixel(0, 0) == qRgb(0x40, 0x40, 0x40))
             Say(QStringLiteral("redone"));
         Say(QStringLiteral("undo folder: ") + TempoFolder);
+        // The undo folder replaced by a link just before the quit.
+        const QStringList arguments = QCoreApplication::arguments();
+        if (const qsizetype link = arguments.indexOf(QStringLiteral("--link-undo-folder-to")); link > 0
+            && QDir(TempoFolder).removeRecursively() && QFile::link(arguments.value(link + 1), TempoFolder))
+            Say(QStringLiteral("linked"));
         Say(QStringLiteral("preferences: ") + App().PrefFile);
         App().SomeThingHasChanged = false;
         app->DoClose();
@@ -293,6 +298,26 @@ private slots:
         struct stat info {};
         QCOMPARE(::lstat(QFile::encodeName(lock).constData(), &info), 0);
         QVERIFY(kind == "fifo" ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
+    }
+
+    // The private undo folder, taken when "Pellandrie" is not a folder, is
+    // replaced by a link to a folder of the user's before the quit: the quit
+    // and the end of the program leave that folder as it was.
+    void privateUndoFolderReplacedBeforeTheQuit()
+    {
+        const QString tmp = root_.filePath(QStringLiteral("tmp-private"));
+        QVERIFY(QDir().mkpath(tmp));
+        fixture::WriteFile(tmp + QStringLiteral("/Pellandrie"), "not a folder");
+        const QString users = root_.filePath(QStringLiteral("users-folder"));
+        fixture::MakeUsersPellandrie(users);
+        fixture::WriteFile(users + QStringLiteral("/Pellandrie/Tamblorin_1"), "the user's own file");
+        const QStringList before = fixture::FolderListing(users);
+        const Outcome outcome = run(root_.filePath(QStringLiteral("work")), {{QStringLiteral("TMPDIR"), tmp}},
+                                    {QStringLiteral("--link-undo-folder-to"), users + QStringLiteral("/Pellandrie")});
+        QVERIFY2(outcome.finished, qPrintable(outcome.lines.join(u'|')));
+        QVERIFY2(outcome.lines.contains(QStringLiteral("linked")), qPrintable(outcome.lines.join(u'|')));
+        QVERIFY(outcome.lines.filter(QStringLiteral("undo folder: ")).value(0).contains(QStringLiteral("Pellandrie-")));
+        QCOMPARE(fixture::FolderListing(users), before);
     }
 
     // The desktop's folders named by relative paths are invalid: the
