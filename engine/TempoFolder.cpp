@@ -88,7 +88,16 @@ bool NoOtherProgramUses(const QString& folder)
     static QString lockedFolder;
     if (lock && lockedFolder == folder)
         return true;
-    auto candidate = std::make_unique<QLockFile>(folder + QStringLiteral(".lock"));
+    const QString lockPath = folder + QStringLiteral(".lock");
+    // The lock is read to learn whether its program still runs: anything but
+    // a regular file of ours there (a FIFO, a link to a device, anyone's
+    // entry in the shared folder) could block that read or make it endless,
+    // so the folder is taken as used.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(lockPath).constData(), &info) == 0
+        && (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()))
+        return false;
+    auto candidate = std::make_unique<QLockFile>(lockPath);
     // Held as long as its program runs, however long that is.
     candidate->setStaleLockTime(0);
     if (!candidate->tryLock(0))
@@ -98,14 +107,37 @@ bool NoOtherProgramUses(const QString& folder)
     return true;
 }
 
+// A temporary folder removed with its contents when given up (at the latest
+// at exit), unless it was replaced meanwhile: through a link, or in a folder
+// of someone else's, the removal would take files that are not ours.
+class OwnTemporaryFolder {
+public:
+    explicit OwnTemporaryFolder(const QString& pattern) : folder_(pattern) {}
+    ~OwnTemporaryFolder()
+    {
+        if (folder_.isValid() && !IsOurOwnFolder(folder_.path()))
+            folder_.setAutoRemove(false);
+    }
+    OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
+    OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
+
+    bool isValid() const { return folder_.isValid(); }
+    QString path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+};
+
 // A folder of our own in base when "Pellandrie" cannot be trusted or another
 // running copy of the program uses it; removed at exit.
 QString PrivateFolder(const QString& base)
 {
-    static std::unique_ptr<QTemporaryDir> folder;
+    static std::unique_ptr<OwnTemporaryFolder> folder;
     if (!folder || !folder->isValid() || !folder->path().startsWith(base + u'/')
-        || !IsOurOwnFolder(folder->path()))
-        folder = std::make_unique<QTemporaryDir>(QDir(base).filePath(kFolderName + QStringLiteral("-XXXXXX")));
+        || !IsOurOwnFolder(folder->path())) {
+        folder.reset();
+        folder = std::make_unique<OwnTemporaryFolder>(QDir(base).filePath(kFolderName + QStringLiteral("-XXXXXX")));
+    }
     return folder->isValid() ? folder->path() : QString();
 }
 
@@ -142,7 +174,9 @@ void CreateTempoFolder()
 
 void DelTempoFiles()
 {
-    if (TempoFolder.isEmpty())
+    // A folder replaced since it was made (by a link, or by a folder of
+    // someone else's) holds none of our snapshots: nothing in it is ours to remove.
+    if (TempoFolder.isEmpty() || !IsOurOwnFolder(TempoFolder))
         return;
     // System lists broken links too.
     const QFileInfoList entries = QDir(TempoFolder).entryInfoList(QDir::AllEntries | QDir::Hidden

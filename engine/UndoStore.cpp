@@ -28,11 +28,15 @@ void ReportSnapshotFailure(const QString& name)
 }
 
 // Writes the picture; on failure tells the user which file and returns false.
+// The number of a state undone is reused: whatever has that name now is
+// removed and a new file made, so that a FIFO there does not block the write
+// and a link there is not written through.
 bool WriteSnapshot(const platform::Picture& picture, const QString& path)
 {
+    QFile::remove(path);
     QFile file(path);
     bool written = false;
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         QImageWriter writer(&file, kSnapshotFormat);
         written = writer.write(picture.image());
         file.close();

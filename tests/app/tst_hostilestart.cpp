@@ -82,6 +82,11 @@ int RunTheProgram(int argc, char** argv)
         if (StateIndex == 2 && CurrentMask->image().pixel(0, 0) == qRgb(0x40, 0x40, 0x40))
             Say(QStringLiteral("redone"));
         Say(QStringLiteral("undo folder: ") + TempoFolder);
+        // The undo folder replaced by a link just before the quit.
+        const QStringList arguments = QCoreApplication::arguments();
+        if (const qsizetype link = arguments.indexOf(QStringLiteral("--link-undo-folder-to")); link > 0
+            && QDir(TempoFolder).removeRecursively() && QFile::link(arguments.value(link + 1), TempoFolder))
+            Say(QStringLiteral("linked"));
         Say(QStringLiteral("preferences: ") + App().PrefFile);
         App().SomeThingHasChanged = false;
         app->DoClose();
@@ -261,6 +266,58 @@ private slots:
                      QStringList(3, QStringLiteral("message: ") + RiravMask::StrSaveTempo
                                         + QStringLiteral("\\n(Pellandrie)")));
         }
+    }
+
+    void lockThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to a character device") << "device";
+    }
+
+    // Anyone can put something in the shared temporary folder under the name
+    // of the undo folder's lock: the start neither waits on it nor reads it
+    // without end, and the snapshots go to a folder of the program's own.
+    void lockThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        const QString tmp = root_.filePath(QStringLiteral("tmp-lock-") + kind);
+        QVERIFY(QDir().mkpath(tmp));
+        const QString lock = tmp + QStringLiteral("/Pellandrie.lock");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0666), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lock));
+        const Outcome outcome = run(root_.filePath(QStringLiteral("work")), {{QStringLiteral("TMPDIR"), tmp}});
+        QVERIFY2(outcome.finished, qPrintable(outcome.lines.join(u'|')));
+        QVERIFY(outcome.lines.contains(QStringLiteral("window")));
+        QVERIFY(outcome.lines.contains(QStringLiteral("undone")));
+        QVERIFY(outcome.lines.contains(QStringLiteral("redone")));
+        QVERIFY(outcome.lines.filter(QStringLiteral("message: ")).isEmpty());
+        QVERIFY2(outcome.peakKiB < 300 * 1024, qPrintable(QString::number(outcome.peakKiB)));
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(lock).constData(), &info), 0);
+        QVERIFY(kind == "fifo" ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
+    }
+
+    // The private undo folder, taken when "Pellandrie" is not a folder, is
+    // replaced by a link to a folder of the user's before the quit: the quit
+    // and the end of the program leave that folder as it was.
+    void privateUndoFolderReplacedBeforeTheQuit()
+    {
+        const QString tmp = root_.filePath(QStringLiteral("tmp-private"));
+        QVERIFY(QDir().mkpath(tmp));
+        fixture::WriteFile(tmp + QStringLiteral("/Pellandrie"), "not a folder");
+        const QString users = root_.filePath(QStringLiteral("users-folder"));
+        fixture::MakeUsersPellandrie(users);
+        fixture::WriteFile(users + QStringLiteral("/Pellandrie/Tamblorin_1"), "the user's own file");
+        const QStringList before = fixture::FolderListing(users);
+        const Outcome outcome = run(root_.filePath(QStringLiteral("work")), {{QStringLiteral("TMPDIR"), tmp}},
+                                    {QStringLiteral("--link-undo-folder-to"), users + QStringLiteral("/Pellandrie")});
+        QVERIFY2(outcome.finished, qPrintable(outcome.lines.join(u'|')));
+        QVERIFY2(outcome.lines.contains(QStringLiteral("linked")), qPrintable(outcome.lines.join(u'|')));
+        QVERIFY(outcome.lines.filter(QStringLiteral("undo folder: ")).value(0).contains(QStringLiteral("Pellandrie-")));
+        QCOMPARE(fixture::FolderListing(users), before);
     }
 
     // The desktop's folders named by relative paths are invalid: the

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace OpenSaveSharePict;
 
@@ -24,6 +25,10 @@ private slots:
     void environments();
     void noUsableFolder();
     void emptyingTouchesOnlySnapshots();
+    void emptyingNeverGoesThroughAFolderReplaced_data();
+    void emptyingNeverGoesThroughAFolderReplaced();
+    void privateFolderReplacedIsLeftAlone_data();
+    void privateFolderReplacedIsLeftAlone();
 
 private:
     void edit(QRgb maskColour);
@@ -215,6 +220,74 @@ void TestUndoFolder::emptyingTouchesOnlySnapshots()
     QVERIFY(QFileInfo::exists(outside + "/keep.txt"));
     for (const QString& name : others + QStringList{"photos", "ZarvoPict_5"})
         QVERIFY(QDir(undo.filePath(name)).removeRecursively() || QFile::remove(undo.filePath(name)));
+}
+
+void TestUndoFolder::emptyingNeverGoesThroughAFolderReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to a folder of the user's") << "link";
+    QTest::newRow("a folder of someone else's") << "other owner";
+}
+
+// The undo folder replaced during the session, then the quit empties it: the
+// files of the user's that bear a snapshot's name stay where they are.
+void TestUndoFolder::emptyingNeverGoesThroughAFolderReplaced()
+{
+    QFETCH(QString, kind);
+    fixture::StartEditing(fixture::Noise(512), fixture::MixedMask(512));
+    edit(0x101010);
+    const QString undo = TempoFolder;
+    QVERIFY(QDir(undo).removeRecursively());
+    const QString users = folder("folder");
+    fixture::WriteFile(users + "/Tamblorin_1", "the user's own file");
+    if (kind == "link") {
+        QVERIFY(QFile::link(users, undo));
+    } else {
+        QVERIFY(QDir().rename(users, undo));
+        QCOMPARE(::chown(QFile::encodeName(undo).constData(), 65534, 65534), 0);
+    }
+    DelTempoFiles();
+    const QString kept = kind == "link" ? users + "/Tamblorin_1" : undo + "/Tamblorin_1";
+    QVERIFY(QFileInfo::exists(kept));
+    QVERIFY(QFile::remove(undo) || QDir(undo).removeRecursively());
+}
+
+void TestUndoFolder::privateFolderReplacedIsLeftAlone_data()
+{
+    emptyingNeverGoesThroughAFolderReplaced_data();
+}
+
+// When "Pellandrie" cannot be used the snapshots go to a private folder,
+// removed with everything in it when it is given up. Replaced during the
+// session, it is given up without removing what now has its name.
+void TestUndoFolder::privateFolderReplacedIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    const QString base = folder("folder");
+    fixture::WriteFile(base + "/Pellandrie", "not a folder");
+    qputenv("TMPDIR", QFile::encodeName(base));
+    TempoFolder.clear();
+    fixture::StartEditing(fixture::Noise(512), fixture::MixedMask(512));
+    const QString private1 = TempoFolder;
+    QVERIFY(QFileInfo(private1).fileName().startsWith("Pellandrie-"));
+    QVERIFY(QDir(private1).removeRecursively());
+
+    const QString users = folder("folder");
+    fixture::MakeUsersPellandrie(users);
+    if (kind == "link") {
+        QVERIFY(QFile::link(users, private1));
+    } else {
+        QVERIFY(QDir().rename(users, private1));
+        QCOMPARE(::chown(QFile::encodeName(private1).constData(), 65534, 65534), 0);
+    }
+    const QString kept = kind == "link" ? users : private1;
+    const QStringList before = fixture::FolderListing(kept);
+    edit(0x101010);
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(StateIndex, 1);
+    QVERIFY(TempoFolder != private1);
+    QCOMPARE(fixture::FolderListing(kept), before);
+    QVERIFY(QFile::remove(private1) || QDir(private1).removeRecursively());
 }
 
 QTEST_GUILESS_MAIN(TestUndoFolder)

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace OpenSaveSharePict;
 
 class TestUndoStore : public QObject {
@@ -26,6 +28,10 @@ private slots:
     void saveFlagFollowsStates();
     void writeFailureTakesStateBack();
     void failedStoreAfterUndoReachesNoHalfWrittenState();
+    void storeReplacesWhatTakesASnapshotsName_data();
+    void storeReplacesWhatTakesASnapshotsName();
+    void snapshotThatIsNoPictureChangesNothing_data();
+    void snapshotThatIsNoPictureChangesNothing();
 
 private:
     void edit(QRgb maskColour);
@@ -251,6 +257,102 @@ void TestUndoStore::failedStoreAfterUndoReachesNoHalfWrittenState()
     RestoreFromUndo(0);
     QCOMPARE(StateIndex, 0);
     QVERIFY(QDir(TempoFolder).rmdir("ZarvoPict_2"));
+}
+
+void TestUndoStore::storeReplacesWhatTakesASnapshotsName_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to a file of the user's") << "link";
+}
+
+// After an undo the next store reuses the number of the state undone. Should
+// something else have taken that name in the meantime, the store neither
+// waits for a reader of a FIFO nor writes through a link: the entry itself
+// is replaced by the snapshot.
+void TestUndoStore::storeReplacesWhatTakesASnapshotsName()
+{
+    QFETCH(QString, kind);
+    edit(0x101010);
+    RestoreFromUndo(0);
+    const QString reused = QDir(TempoFolder).filePath("Tamblorin_1");
+    QVERIFY(QFile::remove(reused));
+    const QString precious = temp_.filePath("precious.txt");
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(reused).constData(), 0600), 0);
+    } else {
+        QFile file(precious);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the user's own words");
+        file.close();
+        QVERIFY(QFile::link(precious, reused));
+    }
+    edit(0x202020);
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'|')));
+    QCOMPARE(StateIndex, 1);
+    QVERIFY(QFileInfo(reused).isFile() && !QFileInfo(reused).isSymLink());
+    if (kind == "link") {
+        QFile file(precious);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("the user's own words"));
+    }
+    RestoreFromUndo(0);
+    RestoreFromUndo(1);
+    QCOMPARE(StateIndex, 1);
+    QCOMPARE(CurrentMask->image().pixel(0, 0), qRgb(0x20, 0x20, 0x20));
+}
+
+void TestUndoStore::snapshotThatIsNoPictureChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to a character device") << "device";
+    QTest::newRow("a picture of another size") << "other size";
+    QTest::newRow("a header promising a huge picture") << "huge";
+}
+
+// A snapshot replaced behind the program's back: the undo neither blocks nor
+// reads without end, and the pictures shown stay as they are.
+void TestUndoStore::snapshotThatIsNoPictureChangesNothing()
+{
+    QFETCH(QString, kind);
+    edit(0x101010);
+    const QString snapshot = TempoPathsMask[0];
+    QVERIFY(QFile::remove(snapshot));
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(snapshot).constData(), 0600), 0);
+    } else if (kind == "device") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), snapshot));
+    } else if (kind == "other size") {
+        QImage other(600, 600, QImage::Format_RGB32);
+        other.fill(Qt::red);
+        QVERIFY(other.save(snapshot, "bmp"));
+    } else {
+        // A BMP header of 30000 x 30000 pixels at 24 bits, and no pixels.
+        QByteArray header(54, '\0');
+        auto put = [&header](int at, quint32 value, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                header[at + i] = char((value >> (8 * i)) & 0xFF);
+        };
+        header[0] = 'B';
+        header[1] = 'M';
+        put(2, 54u + 30000u * 30000u * 3u, 4);
+        put(10, 54, 4);
+        put(14, 40, 4);
+        put(18, 30000, 4);
+        put(22, 30000, 4);
+        put(26, 1, 2);
+        put(28, 24, 2);
+        QFile file(snapshot);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(header);
+        file.close();
+    }
+    const PictureRef mask = CurrentMask, picture = CurrentPicture;
+    RestoreFromUndo(0);
+    QCOMPARE(StateIndex, 1);
+    QCOMPARE(CurrentMask, mask);
+    QCOMPARE(CurrentPicture, picture);
 }
 
 QTEST_GUILESS_MAIN(TestUndoStore)

@@ -251,6 +251,21 @@ private slots:
         const auto executable = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
         QVERIFY(!(QFile::permissions(second) & executable));
     }
+
+    // A link of the download's name that leads nowhere is not followed: the
+    // download would become a file wherever the link points.
+    void savingNeverWritesThroughALink()
+    {
+        QTemporaryDir folder, elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("placed.sh"));
+        QVERIFY(QFile::link(target, folder.filePath(QStringLiteral("app.tar.gz"))));
+        QString error;
+        const QString saved = SaveDownload("one", QUrl(QStringLiteral("https://dl.example/app.tar.gz")),
+                                           folder.path(), &error);
+        QCOMPARE(QFileInfo(saved).fileName(), QStringLiteral("app.tar-2.gz"));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(QFileInfo(folder.filePath(QStringLiteral("app.tar.gz"))).isSymLink());
+    }
 };
 
 QTEST_GUILESS_MAIN(FrameworkTest)

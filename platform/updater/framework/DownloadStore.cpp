@@ -36,7 +36,12 @@ QString SaveDownload(const QByteArray& data, const QUrl& fileUrl, const QString&
     const QString base = info.completeBaseName();
     const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
     QString path = dir.absoluteFilePath(name);
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    // A link that leads nowhere takes its name too: the save would follow it.
+    const auto taken = [](const QString& candidate) {
+        const QFileInfo entry(candidate);
+        return entry.exists() || entry.isSymLink();
+    };
+    for (int n = 2; taken(path); ++n)
         path = dir.absoluteFilePath(base + u'-' + QString::number(n) + suffix);
 
     QSaveFile file(path);
