@@ -46,6 +46,15 @@ QByteArray TiffTurned(const QImage& upright)
     return bytes;
 }
 
+// A BMP stored top-down, as many Windows programs write it: the rows of the
+// mirrored picture, bottom-up, under a negative height.
+QByteArray TopDownBmp(const QImage& image)
+{
+    QByteArray bmp = Encode(image.mirrored(false, true), "bmp");
+    qToLittleEndian<qint32>(-image.height(), bmp.data() + 22);
+    return bmp;
+}
+
 // A GIF of many frames: the first frame's image block repeated before the end.
 QByteArray GifOfFrames(const QImage& image, int frames)
 {
@@ -119,6 +128,8 @@ private slots:
                                                << "JPEG" << QSize(40, 60) << false;
         QTest::newRow("TIFF turned") << "turned.tif" << TiffTurned(upright) << "TIFF"
                                      << QSize(40, 60) << false;
+        QTest::newRow("top-down BMP") << "screen.bmp" << TopDownBmp(upright) << "BMP"
+                                      << QSize(40, 60) << false;
         // Over the cap: decoded at half size by the JPEG decoder itself.
         QTest::newRow("12000 x 9000 JPEG") << "large.jpg"
                                            << Encode(TopRedBottomBlue(12000, 9000), "jpeg", 50)
