@@ -151,6 +151,10 @@ private slots:
         QTest::newRow("icon file of a 12000 x 9000 image")
             << "large.icns" << IcnsOf({{"ic10", PngOfSize(12000, 9000)}}) << "QuickTime" << none
             << false;
+        const QByteArray tiny = Encode(upright.scaled(16, 16), "png");
+        QTest::newRow("icon file of 100000 entries")
+            << "many.icns" << IcnsOf(std::vector(100000, std::pair<QByteArray, QByteArray>("ic04", tiny)))
+            << "QuickTime" << none << false;
         // A refinement scan repeated 3000 times would take half a minute.
         QTest::newRow("JPEG of 3000 repeated scans")
             << "bomb.jpg" << JpegWithRepeatedScan(TopRedBottomBlue(1024, 768), 3000) << "JPEG"
