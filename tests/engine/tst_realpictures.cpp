@@ -126,6 +126,18 @@ private slots:
         QTest::newRow("JPEG of orientation 6") << "phone.jpg"
                                                << JpegWithOrientation(StoredTurned(upright), 6)
                                                << "JPEG" << QSize(40, 60) << false;
+        // The other turns a camera records, each stored as the inverse turn of the scene.
+        const std::pair<quint16, QTransform> turns[] = {
+            {3, QTransform().rotate(180)},
+            {5, QTransform(0, 1, 1, 0, 0, 0)},
+            {7, QTransform(0, -1, -1, 0, 0, 0)},
+            {8, QTransform().rotate(90)},
+        };
+        for (const auto& [orientation, storedTurn] : turns) {
+            QTest::addRow("JPEG of orientation %d", orientation)
+                << "camera.jpg" << JpegWithOrientation(upright.transformed(storedTurn), orientation)
+                << "JPEG" << QSize(40, 60) << false;
+        }
         QTest::newRow("TIFF turned") << "turned.tif" << TiffTurned(upright) << "TIFF"
                                      << QSize(40, 60) << false;
         QTest::newRow("top-down BMP") << "screen.bmp" << TopDownBmp(upright) << "BMP"
