@@ -94,9 +94,13 @@ PicListRef LoadGIF(const QFileInfo& file)
 // for as long as it takes.
 PicListRef LoadPDF(const QFileInfo& file)
 {
-    const auto document = platform::PdfReader::Open(file.absoluteFilePath());
-    if (!document)
-        return nullptr;
+    bool locked = false;
+    const auto document = platform::PdfReader::Open(file.absoluteFilePath(), &locked);
+    if (!document) {
+        // A document that asks for a password is said to be unreadable, never
+        // shown as the file's icon.
+        return locked ? std::make_shared<PicList>(QStringLiteral("PDF")) : nullptr;
+    }
     auto list = std::make_shared<PicList>(QStringLiteral("PDF"));
     const int pages = document->pageCount();
     for (int page = 0; page < pages && list->Count() == 0; ++page) {

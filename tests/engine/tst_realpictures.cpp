@@ -73,6 +73,20 @@ QByteArray PsdOfSize(const QImage& image, quint32 width, quint32 height)
     return psd;
 }
 
+// A PDF that asks for a password: its trailer names an encryption whose
+// user key the empty password does not give.
+QByteArray LockedPdf()
+{
+    QByteArray pdf = Pdf(1);
+    const QByteArray key = QByteArray(32, '\x5a').toHex();
+    const QByteArray id = QByteArray(16, '\x11').toHex();
+    const qsizetype trailer = pdf.lastIndexOf("trailer");
+    pdf.insert(pdf.indexOf("/Root", trailer),
+               "/Encrypt << /Filter /Standard /V 1 /R 2 /P -4 /O <" + key + "> /U <" + key
+                   + "> >> /ID [<" + id + "> <" + id + ">] ");
+    return pdf;
+}
+
 // How far from pure red or pure blue a decoded JPEG colour may be.
 bool Near(QRgb got, QRgb expected)
 {
@@ -208,6 +222,8 @@ private slots:
             << "claims.tif"
             << CraftedTiff({.width = 100, .height = 100000, .rowsPerStrip = 1, .claimedBytes = 0x7FFFFF00u})
             << "TIFF" << QSize(100, 100000) << false;
+        QTest::newRow("PDF locked by a password") << "locked.pdf" << LockedPdf() << "PDF" << none
+                                                  << false;
         QTest::newRow("PDF of 500 pages") << "long.pdf" << Pdf(500) << "PDF" << QSize(612, 792)
                                           << false;
     }
