@@ -87,6 +87,20 @@ QByteArray LockedPdf()
     return pdf;
 }
 
+// A PDF whose first pages are too large to draw: each of them announces 200
+// by 200 inches; the last page is letter size.
+QByteArray PdfOfLargePages(int largePages)
+{
+    QByteArray pdf = Pdf(largePages + 1);
+    qsizetype box = 0;
+    for (int page = 0; page < largePages; ++page) {
+        box = pdf.indexOf("/MediaBox", box);
+        pdf.replace(box, pdf.indexOf(']', box) + 1 - box, "/MediaBox [0 0 14400 14400]");
+        ++box;
+    }
+    return pdf;
+}
+
 // How far from pure red or pure blue a decoded JPEG colour may be.
 bool Near(QRgb got, QRgb expected)
 {
@@ -224,6 +238,12 @@ private slots:
             << "TIFF" << QSize(100, 100000) << false;
         QTest::newRow("PDF locked by a password") << "locked.pdf" << LockedPdf() << "PDF" << none
                                                   << false;
+        // Only the first pages are looked at for one that can be drawn: a page
+        // takes some 70 us to look at, and a file of 10 MB holds 50000 of them.
+        QTest::newRow("PDF of 99 pages too large") << "large.pdf" << PdfOfLargePages(99) << "PDF"
+                                                   << QSize(612, 792) << false;
+        QTest::newRow("PDF of 100 pages too large") << "large.pdf" << PdfOfLargePages(100)
+                                                    << "PDF" << none << false;
         QTest::newRow("PDF of 500 pages") << "long.pdf" << Pdf(500) << "PDF" << QSize(612, 792)
                                           << false;
     }
