@@ -89,16 +89,23 @@ PicListRef LoadGIF(const QFileInfo& file)
     return loadSingle(file, PictureFileFormat::Gif, "GIF");
 }
 
-// Only the first page that can be drawn is read: the editor uses the first
-// picture, and drawing every page of a long document would hold the program
+// Only the first page that can be drawn is read, among the first pages: the
+// editor uses the first picture, and drawing every page of a long document,
+// or looking at each of its pages (some 70 us each), would hold the program
 // for as long as it takes.
+constexpr int kMaxPdfPagesLookedAt = 100;
+
 PicListRef LoadPDF(const QFileInfo& file)
 {
-    const auto document = platform::PdfReader::Open(file.absoluteFilePath());
-    if (!document)
-        return nullptr;
+    bool locked = false;
+    const auto document = platform::PdfReader::Open(file.absoluteFilePath(), &locked);
+    if (!document) {
+        // A document that asks for a password is said to be unreadable, never
+        // shown as the file's icon.
+        return locked ? std::make_shared<PicList>(QStringLiteral("PDF")) : nullptr;
+    }
     auto list = std::make_shared<PicList>(QStringLiteral("PDF"));
-    const int pages = document->pageCount();
+    const int pages = qMin(document->pageCount(), kMaxPdfPagesLookedAt);
     for (int page = 0; page < pages && list->Count() == 0; ++page) {
         if (const auto box = document->cropBox(page)) {
             if (auto picture = pagePicture(*box)) {

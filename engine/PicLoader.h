@@ -38,8 +38,8 @@ QString DetectKind(const FileFacts& facts);
 QString GuessSpecialFileType(const QFileInfo& file);
 
 // Detects and reads; nullptr only when the icon-family reader gives nothing too.
-// A reader's empty list (a PDF without pages, a picture refused for what it
-// would cost to decode) is returned as it is.
+// A reader's empty list (a PDF without pages or locked by a password, a
+// picture refused for what it would cost to decode) is returned as it is.
 PicListRef LoadPictures(const QFileInfo& file);
 
 // The readers: nullptr when the reader gets nothing from the file.

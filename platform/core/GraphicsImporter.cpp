@@ -21,6 +21,11 @@ bool& importerPresent()
     return present;
 }
 
+// An icon file holds a few dozen entries. Qt's reader takes some 35 us over
+// each entry before it gives the first image: a file of a hundred thousand
+// tiny entries would hold the program for seconds.
+constexpr int kMaxIconEntries = 1024;
+
 // A Photoshop file of a hundred megapixels with its layers stays below this.
 constexpr qint64 kMaxImporterFileBytes = qint64(1) << 30;
 // The widest and tallest picture Magick++ is allowed to read.
@@ -148,9 +153,14 @@ public:
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return;
-        for (IcnsEntry& entry : ReadIcnsEntries(file))
+        const std::vector<IcnsEntry> entries = ReadIcnsEntries(file);
+        entries_ = qsizetype(entries.size());
+        for (const IcnsEntry& entry : entries)
             byType_[entry.type].push_back(entry.size);
     }
+
+    // How many entries the file holds, as far as they can be walked.
+    qsizetype entries() const { return entries_; }
 
     HeaderSize next(const QByteArray& type)
     {
@@ -164,19 +174,24 @@ public:
 private:
     QHash<QByteArray, std::vector<HeaderSize>> byType_;
     QHash<QByteArray, int> seen_;
+    qsizetype entries_ = 0;
 };
 
 // Every image of an icon file, as long as they stay within the file's budget;
 // an image over the caps is left out. refused: every image was left out for
-// its size.
+// its size, or the file holds too many entries to be read.
 bool decodeIcns(const QString& path, std::vector<QImage>& images, bool& refused)
 {
     UseReaderAllocationLimit();
+    IcnsSizes sizes(path);
+    if (sizes.entries() > kMaxIconEntries) {
+        refused = true;
+        return false;
+    }
     QImageReader reader(path, "icns");
     reader.setDecideFormatFromContent(false);
     if (!reader.canRead())
         return false;
-    IcnsSizes sizes(path);
     const int count = reader.imageCount();
     int tooLarge = 0;
     qint64 spent = 0;
@@ -189,6 +204,8 @@ bool decodeIcns(const QString& path, std::vector<QImage>& images, bool& refused)
             ++tooLarge;
             continue;
         }
+        if (announced.known() && spent + announced.width * announced.height > kMaxFilePixels)
+            break;
         QImage image;
         if (!reader.read(&image) || image.isNull())
             continue;

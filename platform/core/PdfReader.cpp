@@ -12,10 +12,13 @@ PdfReader::PdfReader(std::unique_ptr<QPdfDocument> document)
 
 PdfReader::~PdfReader() = default;
 
-std::unique_ptr<PdfReader> PdfReader::Open(const QString& path)
+std::unique_ptr<PdfReader> PdfReader::Open(const QString& path, bool* locked)
 {
     auto document = std::make_unique<QPdfDocument>();
-    if (document->load(path) != QPdfDocument::Error::None)
+    const QPdfDocument::Error error = document->load(path);
+    if (locked)
+        *locked = error == QPdfDocument::Error::IncorrectPassword;
+    if (error != QPdfDocument::Error::None)
         return nullptr;
     return std::unique_ptr<PdfReader>(new PdfReader(std::move(document)));
 }

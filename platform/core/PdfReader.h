@@ -14,8 +14,9 @@ namespace platform {
 // A PDF document opened for drawing its pages. Pages count from 0.
 class PdfReader {
 public:
-    // Nothing when the file is not a PDF document that can be opened.
-    static std::unique_ptr<PdfReader> Open(const QString& path);
+    // Nothing when the file is not a PDF document that can be opened; then
+    // locked, when given, tells a document that asks for a password.
+    static std::unique_ptr<PdfReader> Open(const QString& path, bool* locked = nullptr);
     ~PdfReader();
 
     int pageCount() const;

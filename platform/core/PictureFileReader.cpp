@@ -136,6 +136,9 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
     // The header's size, read before any pixel is decoded, in the stored
     // orientation; a reader that cannot tell it gets nothing from the file.
     QSize stored = reader.size();
+    // Qt gives a top-down BMP the negative height its header stores.
+    if (format == PictureFileFormat::Bmp)
+        stored.setHeight(qAbs(stored.height()));
     if (stored.width() <= 0 || stored.height() <= 0)
         return unreadable;
     if (format == PictureFileFormat::Gif)

@@ -11,9 +11,9 @@ namespace platform {
 // Our own caps on what one file may cost. A picture that announces more than
 // kMaxPicturePixels is refused before any pixel memory is allocated (a JPEG is
 // decoded smaller instead); all the pictures of one file together stay within
-// kMaxFilePixels.
+// kMaxFilePixels, which take a second or more to decode.
 constexpr qint64 kMaxPicturePixels = 100'000'000;
-constexpr qint64 kMaxFilePixels = 200'000'000;
+constexpr qint64 kMaxFilePixels = kMaxPicturePixels;
 
 // Caps on the decoding work a file may ask for, checked on its structure
 // before the decoder sees it; each keeps a file of a few megabytes from

@@ -190,6 +190,13 @@ void PicLoaderTest::importer_data()
     QTest::newRow("PICT") << "a.PCT" << EncodeWithMagick(opaque, "PICT") << 1 << 24;
     QTest::newRow("JPEG 2000") << "a.jp2" << EncodeWithMagick(opaque, "JP2") << 1 << 24;
     QTest::newRow("ICNS") << "a.icns" << Icns() << 2 << 16;
+    // Only the images within the file's budget of pixels are read.
+    QImage black(5000, 5000, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const QByteArray large = Encode(black, "png");
+    QTest::newRow("ICNS of eight 25-megapixel images")
+        << "large.icns" << IcnsOf(std::vector(8, std::pair<QByteArray, QByteArray>("ic10", large)))
+        << 4 << 5000;
 }
 
 void PicLoaderTest::importer()

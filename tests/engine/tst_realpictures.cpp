@@ -46,6 +46,15 @@ QByteArray TiffTurned(const QImage& upright)
     return bytes;
 }
 
+// A BMP stored top-down, as many Windows programs write it: the rows of the
+// mirrored picture, bottom-up, under a negative height.
+QByteArray TopDownBmp(const QImage& image)
+{
+    QByteArray bmp = Encode(image.mirrored(false, true), "bmp");
+    qToLittleEndian<qint32>(-image.height(), bmp.data() + 22);
+    return bmp;
+}
+
 // A GIF of many frames: the first frame's image block repeated before the end.
 QByteArray GifOfFrames(const QImage& image, int frames)
 {
@@ -62,6 +71,34 @@ QByteArray PsdOfSize(const QImage& image, quint32 width, quint32 height)
     qToBigEndian<quint32>(height, psd.data() + 14);
     qToBigEndian<quint32>(width, psd.data() + 18);
     return psd;
+}
+
+// A PDF that asks for a password: its trailer names an encryption whose
+// user key the empty password does not give.
+QByteArray LockedPdf()
+{
+    QByteArray pdf = Pdf(1);
+    const QByteArray key = QByteArray(32, '\x5a').toHex();
+    const QByteArray id = QByteArray(16, '\x11').toHex();
+    const qsizetype trailer = pdf.lastIndexOf("trailer");
+    pdf.insert(pdf.indexOf("/Root", trailer),
+               "/Encrypt << /Filter /Standard /V 1 /R 2 /P -4 /O <" + key + "> /U <" + key
+                   + "> >> /ID [<" + id + "> <" + id + ">] ");
+    return pdf;
+}
+
+// A PDF whose first pages are too large to draw: each of them announces 200
+// by 200 inches; the last page is letter size.
+QByteArray PdfOfLargePages(int largePages)
+{
+    QByteArray pdf = Pdf(largePages + 1);
+    qsizetype box = 0;
+    for (int page = 0; page < largePages; ++page) {
+        box = pdf.indexOf("/MediaBox", box);
+        pdf.replace(box, pdf.indexOf(']', box) + 1 - box, "/MediaBox [0 0 14400 14400]");
+        ++box;
+    }
+    return pdf;
 }
 
 // How far from pure red or pure blue a decoded JPEG colour may be.
@@ -117,8 +154,22 @@ private slots:
         QTest::newRow("JPEG of orientation 6") << "phone.jpg"
                                                << JpegWithOrientation(StoredTurned(upright), 6)
                                                << "JPEG" << QSize(40, 60) << false;
+        // The other turns a camera records, each stored as the inverse turn of the scene.
+        const std::pair<quint16, QTransform> turns[] = {
+            {3, QTransform().rotate(180)},
+            {5, QTransform(0, 1, 1, 0, 0, 0)},
+            {7, QTransform(0, -1, -1, 0, 0, 0)},
+            {8, QTransform().rotate(90)},
+        };
+        for (const auto& [orientation, storedTurn] : turns) {
+            QTest::addRow("JPEG of orientation %d", orientation)
+                << "camera.jpg" << JpegWithOrientation(upright.transformed(storedTurn), orientation)
+                << "JPEG" << QSize(40, 60) << false;
+        }
         QTest::newRow("TIFF turned") << "turned.tif" << TiffTurned(upright) << "TIFF"
                                      << QSize(40, 60) << false;
+        QTest::newRow("top-down BMP") << "screen.bmp" << TopDownBmp(upright) << "BMP"
+                                      << QSize(40, 60) << false;
         // Over the cap: decoded at half size by the JPEG decoder itself.
         QTest::newRow("12000 x 9000 JPEG") << "large.jpg"
                                            << Encode(TopRedBottomBlue(12000, 9000), "jpeg", 50)
@@ -140,6 +191,10 @@ private slots:
         QTest::newRow("icon file of a 12000 x 9000 image")
             << "large.icns" << IcnsOf({{"ic10", PngOfSize(12000, 9000)}}) << "QuickTime" << none
             << false;
+        const QByteArray tiny = Encode(upright.scaled(16, 16), "png");
+        QTest::newRow("icon file of 100000 entries")
+            << "many.icns" << IcnsOf(std::vector(100000, std::pair<QByteArray, QByteArray>("ic04", tiny)))
+            << "QuickTime" << none << false;
         // A refinement scan repeated 3000 times would take half a minute.
         QTest::newRow("JPEG of 3000 repeated scans")
             << "bomb.jpg" << JpegWithRepeatedScan(TopRedBottomBlue(1024, 768), 3000) << "JPEG"
@@ -181,6 +236,14 @@ private slots:
             << "claims.tif"
             << CraftedTiff({.width = 100, .height = 100000, .rowsPerStrip = 1, .claimedBytes = 0x7FFFFF00u})
             << "TIFF" << QSize(100, 100000) << false;
+        QTest::newRow("PDF locked by a password") << "locked.pdf" << LockedPdf() << "PDF" << none
+                                                  << false;
+        // Only the first pages are looked at for one that can be drawn: a page
+        // takes some 70 us to look at, and a file of 10 MB holds 50000 of them.
+        QTest::newRow("PDF of 99 pages too large") << "large.pdf" << PdfOfLargePages(99) << "PDF"
+                                                   << QSize(612, 792) << false;
+        QTest::newRow("PDF of 100 pages too large") << "large.pdf" << PdfOfLargePages(100)
+                                                    << "PDF" << none << false;
         QTest::newRow("PDF of 500 pages") << "long.pdf" << Pdf(500) << "PDF" << QSize(612, 792)
                                           << false;
     }
