@@ -109,7 +109,10 @@ PicListRef LoadPDF(const QFileInfo& file)
     for (int page = 0; page < pages && list->Count() == 0; ++page) {
         if (const auto box = document->cropBox(page)) {
             if (auto picture = pagePicture(*box)) {
-                document->drawPage(page, *picture);
+                // A page that takes too long to draw leaves the document
+                // unreadable: the next pages could take as long.
+                if (!document->drawPage(page, *picture))
+                    return list;
                 list->Add(std::move(picture));
             }
         }

@@ -3,14 +3,19 @@
 // the detection and the walk over the JPEG's segments under 20 ms of it. A
 // 12000 x 9000 JPEG, over the cap, opens at half size in under 1.5 s. A plain
 // 10000 x 10000 PNG, at the cap and a few hundred kilobytes, shows what the
-// PNG decoder alone costs at that size.
+// PNG decoder alone costs at that size. A one-page PDF drawn by the page
+// drawer, in a process of its own, against the same page drawn here: the
+// difference is what starting the drawer costs.
 #include "engine/PicLoader.h"
 #include "platform/core/JpegLayout.h"
+#include "platform/core/PdfReader.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -34,9 +39,18 @@ QImage photo(int width = 6000, int height = 4000)
 
 struct Files {
     QTemporaryDir dir;
-    QString jpeg, png, large, hugePng;
+    QString jpeg, png, large, hugePng, pdf;
     Files()
     {
+        pdf = dir.filePath("page.pdf");
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageSize(QPageSize(QSizeF(612, 792), QPageSize::Point));
+            writer.setResolution(72);
+            QPainter painter(&writer);
+            painter.fillRect(0, 0, 306, 396, QColor(80, 80, 80));
+            painter.drawText(100, 500, QStringLiteral("A page of a PDF document"));
+        }
         const QImage image = photo();
         jpeg = dir.filePath("photo.jpg");
         png = dir.filePath("photo.png");
@@ -105,6 +119,14 @@ void BM_LoaderOversizeJpeg(benchmark::State& state)
     }
 }
 
+void pdfPage(benchmark::State& state, const QString& pageDrawer)
+{
+    platform::PdfReader::SetPageDrawer(pageDrawer);
+    loader(state, files().pdf);
+}
+
+void BM_LoaderPdfPageHere(benchmark::State& s) { pdfPage(s, QStringLiteral("/nonexistent")); }
+void BM_LoaderPdfPageApart(benchmark::State& s) { pdfPage(s, TAMBLORIN_PDF_PAGE_DRAWER); }
 void BM_QtHugePng(benchmark::State& s) { bareQt(s, files().hugePng, "png"); }
 void BM_LoaderHugePng(benchmark::State& s) { loader(s, files().hugePng); }
 void BM_QtJpeg(benchmark::State& s) { bareQt(s, files().jpeg, "jpeg"); }
@@ -114,6 +136,8 @@ void BM_LoaderPng(benchmark::State& s) { loader(s, files().png); }
 
 BENCHMARK(BM_DetectionAndScanCheck)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderOversizeJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderPdfPageHere)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderPdfPageApart)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QtHugePng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoaderHugePng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -19,15 +19,25 @@ public:
     static std::unique_ptr<PdfReader> Open(const QString& path, bool* locked = nullptr);
     ~PdfReader();
 
+    // The page drawer run apart (see drawPage); empty for tamblorin-pdfpage
+    // beside the program's executable.
+    static void SetPageDrawer(const QString& program);
+
     int pageCount() const;
     // The page's crop box in points, or nothing when the page has none.
     std::optional<QSizeF> cropBox(int page) const;
-    // Draws the page over the whole picture, flattened on white.
-    void drawPage(int page, Picture& target) const;
+    // Draws the page over the whole picture, flattened on white; false when
+    // it could not be drawn within kPageDrawingDeadlineMs. The page drawer
+    // draws it in a process of its own, stopped at the deadline; without
+    // one that can be started, the page is drawn here, however long it takes.
+    bool drawPage(int page, Picture& target) const;
+
+    static constexpr int kPageDrawingDeadlineMs = 2000;
 
 private:
-    explicit PdfReader(std::unique_ptr<QPdfDocument> document);
+    PdfReader(std::unique_ptr<QPdfDocument> document, const QString& path);
     std::unique_ptr<QPdfDocument> document_;
+    QString path_;
 };
 
 } // namespace platform

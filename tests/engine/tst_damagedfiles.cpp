@@ -1,4 +1,5 @@
 #include "engine/PicLoader.h"
+#include "platform/core/PdfReader.h"
 #include "platform/widgets/FileIconProviderSource.h"
 #include "support/PictureFiles.h"
 
@@ -142,7 +143,11 @@ class DamagedFilesTest : public QObject {
     QTemporaryDir dir;
 
 private slots:
-    void initTestCase() { platform::InstallFileIconProviderSource(); }
+    void initTestCase()
+    {
+        platform::InstallFileIconProviderSource();
+        platform::PdfReader::SetPageDrawer(TAMBLORIN_PDF_PAGE_DRAWER);
+    }
     void table_data();
     void table();
 };

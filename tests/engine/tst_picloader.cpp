@@ -1,6 +1,7 @@
 #include "engine/PicLoader.h"
 #include "platform/core/FileIconSource.h"
 #include "platform/core/GraphicsImporter.h"
+#include "platform/core/PdfReader.h"
 #include "platform/widgets/FileIconProviderSource.h"
 #include "support/PictureFiles.h"
 
@@ -55,8 +56,13 @@ class PicLoaderTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { platform::PdfReader::SetPageDrawer(TAMBLORIN_PDF_PAGE_DRAWER); }
     void init() { platform::InstallFileIconProviderSource(); }
-    void cleanup() { platform::GraphicsImporter::SetPresent(true); }
+    void cleanup()
+    {
+        platform::GraphicsImporter::SetPresent(true);
+        platform::PdfReader::SetPageDrawer(TAMBLORIN_PDF_PAGE_DRAWER);
+    }
 
     void singlePictureReaders_data();
     void singlePictureReaders();
@@ -64,6 +70,7 @@ private slots:
     void transparencyBecomesMask();
     void pdfPages();
     void pdfWithoutPages();
+    void pdfPageDrawnApart();
     void importer_data();
     void importer();
     void iconFamilyChoices();
@@ -176,6 +183,23 @@ void PicLoaderTest::pdfWithoutPages()
     QCOMPARE(list->type, QStringLiteral("PDF"));
     QCOMPARE(list->Count(), 0);
     QVERIFY(!list->Get(0));
+}
+
+void PicLoaderTest::pdfPageDrawnApart()
+{
+    // The page drawer gives the very pixels drawn here, where the program
+    // draws pages when it has no page drawer it can start.
+    const QByteArray pdf = Pdf(2);
+    const auto apart = load("doc.pdf", pdf);
+    QVERIFY(apart);
+    QCOMPARE(apart->Count(), 1);
+    for (const char* missing : {"/nonexistent/tamblorin-pdfpage", "relative/tamblorin-pdfpage"}) {
+        platform::PdfReader::SetPageDrawer(QString::fromLatin1(missing));
+        const auto here = load("doc.pdf", pdf);
+        QVERIFY(here);
+        QCOMPARE(here->Count(), 1);
+        QCOMPARE(here->Get(0)->image(), apart->Get(0)->image());
+    }
 }
 
 void PicLoaderTest::importer_data()

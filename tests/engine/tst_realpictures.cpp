@@ -11,15 +11,18 @@
 #include "app/base/AppShared.h"
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"
+#include "platform/core/PdfReader.h"
 #include "platform/core/PictureFileReader.h"
 #include "platform/widgets/FileIconProviderSource.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTest>
 #include <QtEndian>
+#include <unistd.h>
 
 using namespace OpenSaveSharePict;
 using namespace picturefiles;
@@ -101,6 +104,19 @@ QByteArray PdfOfLargePages(int largePages)
     return pdf;
 }
 
+// The processes this one started that are still there, running or unreaped.
+QStringList ChildProcesses()
+{
+    QStringList children;
+    const QByteArray parent = "PPid:\t" + QByteArray::number(getpid()) + '\n';
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (status.open(QIODevice::ReadOnly) && status.readAll().contains(parent))
+            children += pid;
+    }
+    return children;
+}
+
 // How far from pure red or pure blue a decoded JPEG colour may be.
 bool Near(QRgb got, QRgb expected)
 {
@@ -127,6 +143,7 @@ private slots:
         StartUp(&mw_);
         SetDocumentServices(&doc_);
         fixture::RecordMessages(messages_);
+        platform::PdfReader::SetPageDrawer(TAMBLORIN_PDF_PAGE_DRAWER);
     }
 
     void opens_data()
@@ -246,6 +263,18 @@ private slots:
                                                     << "PDF" << none << false;
         QTest::newRow("PDF of 500 pages") << "long.pdf" << Pdf(500) << "PDF" << QSize(612, 792)
                                           << false;
+        // Pages that would take minutes to draw: said to be unreadable when
+        // their drawer has not finished within the deadline.
+        const QByteArray fills = QByteArray("0 0 612 792 re f\n").repeated(600000);
+        const QByteArray curves = QByteArray("0 0 m 612 0 0 792 612 792 c f\n").repeated(200000);
+        QTest::newRow("PDF page of 600000 fills") << "fills.pdf" << PdfOfContent(fills, false)
+                                                  << "PDF" << none << false;
+        QTest::newRow("PDF page of 200000 curves") << "curves.pdf" << PdfOfContent(curves, false)
+                                                   << "PDF" << none << false;
+        QTest::newRow("PDF page of 600000 deflated fills")
+            << "deflated.pdf" << PdfOfContent(fills, true) << "PDF" << none << false;
+        QTest::newRow("PDF page of 100 fills") << "quick.pdf" << PdfOfContent(fills.left(1700), true)
+                                               << "PDF" << QSize(612, 792) << false;
     }
 
     void opens()
@@ -290,6 +319,8 @@ private slots:
         // A picture or the message without a long wait. The bound leaves room
         // for a loaded machine; the times themselves are measured in bench/.
         QVERIFY2(spent < 5000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
+        // Nothing left running behind, such as a stopped page drawer.
+        QCOMPARE(ChildProcesses(), QStringList());
     }
 };
 

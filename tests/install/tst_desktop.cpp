@@ -63,6 +63,10 @@ private slots:
                  QStringLiteral("../lib/tamblorin/bin/tamblorin"));
         QCOMPARE(QFileInfo(link.canonicalFilePath()), QFileInfo(program.canonicalFilePath()));
 
+        // The PDF page drawer beside the program, where the program looks for it.
+        const QFileInfo pageDrawer(installed(QStringLiteral("lib/tamblorin/bin/tamblorin-pdfpage")));
+        QVERIFY(pageDrawer.isFile() && pageDrawer.isExecutable());
+
         for (const char* file : {"lib/tamblorin/bin/Sparkle.framework/libSparkleUpdater.so",
                                  "lib/tamblorin/bin/Sparkle.framework/updater.ini",
                                  "lib/tamblorin/Resources/Icon128.jpg",

@@ -268,20 +268,42 @@ QByteArray Pdf(int pages)
     return bytes;
 }
 
-QByteArray PdfWithoutPages()
+namespace {
+
+// A PDF of these objects, numbered from 1, object 1 its catalog.
+QByteArray PdfOfObjects(const std::vector<QByteArray>& objects)
 {
     QByteArray pdf("%PDF-1.4\n");
-    const QByteArray objects[] = {
-        "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n",
-        "2 0 obj\n<< /Type /Pages /Kids [] /Count 0 >>\nendobj\n",
-    };
-    QByteArray xref("xref\n0 3\n0000000000 65535 f \n");
-    for (const QByteArray& object : objects) {
+    const QByteArray count = QByteArray::number(qsizetype(objects.size()) + 1);
+    QByteArray xref("xref\n0 " + count + "\n0000000000 65535 f \n");
+    for (size_t i = 0; i < objects.size(); ++i) {
         xref += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
-        pdf += object;
+        pdf += QByteArray::number(qsizetype(i) + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
     }
     const QByteArray start = QByteArray::number(pdf.size());
-    return pdf + xref + "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + start + "\n%%EOF\n";
+    return pdf + xref + "trailer\n<< /Size " + count + " /Root 1 0 R >>\nstartxref\n" + start
+         + "\n%%EOF\n";
+}
+
+} // namespace
+
+QByteArray PdfWithoutPages()
+{
+    return PdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [] /Count 0 >>"});
+}
+
+QByteArray PdfOfContent(const QByteArray& content, bool deflate)
+{
+    // qCompress gives a zlib stream behind its own 4-byte length.
+    const QByteArray stream = deflate ? qCompress(content).mid(4) : content;
+    const QByteArray filter = deflate ? " /Filter /FlateDecode" : "";
+    return PdfOfObjects({
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R >>",
+        "<< /Length " + QByteArray::number(stream.size()) + filter + " >>\nstream\n" + stream
+            + "\nendstream",
+    });
 }
 
 QByteArray Icns()

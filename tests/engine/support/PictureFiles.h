@@ -51,6 +51,8 @@ QImage TopRedBottomBlue(int width, int height);
 QByteArray Pdf(int pages);
 // A PDF document without any page.
 QByteArray PdfWithoutPages();
+// A PDF of one 612 x 792 point page drawn by that content stream, deflated or not.
+QByteArray PdfOfContent(const QByteArray& content, bool deflate);
 // An icon file with 16 x 16 and 32 x 32 images.
 QByteArray Icns();
 // An icon file of those entries: a four-letter type and its data (PNG for the
