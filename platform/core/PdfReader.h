@@ -32,7 +32,9 @@ public:
     // one that can be started, the page is drawn here, however long it takes.
     bool drawPage(int page, Picture& target) const;
 
-    static constexpr int kPageDrawingDeadlineMs = 2000;
+    // Below 2 s, so that opening the document and saying it cannot be read
+    // also fit in them.
+    static constexpr int kPageDrawingDeadlineMs = 1800;
 
 private:
     PdfReader(std::unique_ptr<QPdfDocument> document, const QString& path);
