@@ -71,6 +71,8 @@ private slots:
     void pdfPages();
     void pdfWithoutPages();
     void pdfPageDrawnApart();
+    void pdfPageDrawerFails_data();
+    void pdfPageDrawerFails();
     void importer_data();
     void importer();
     void iconFamilyChoices();
@@ -200,6 +202,26 @@ void PicLoaderTest::pdfPageDrawnApart()
         QCOMPARE(here->Count(), 1);
         QCOMPARE(here->Get(0)->image(), apart->Get(0)->image());
     }
+}
+
+void PicLoaderTest::pdfPageDrawerFails_data()
+{
+    QTest::addColumn<QString>("drawer");
+    QTest::newRow("writes nothing") << "/bin/true";
+    QTest::newRow("fails") << "/bin/false";
+    QTest::newRow("writes other sizes") << "/bin/echo";
+}
+
+void PicLoaderTest::pdfPageDrawerFails()
+{
+    // A drawer that starts but gives no page of the size asked for leaves the
+    // page unreadable: the document is passed on empty, never drawn here instead.
+    QFETCH(QString, drawer);
+    platform::PdfReader::SetPageDrawer(drawer);
+    const auto list = load("doc.pdf", Pdf(2));
+    QVERIFY(list);
+    QCOMPARE(list->type, QStringLiteral("PDF"));
+    QCOMPARE(list->Count(), 0);
 }
 
 void PicLoaderTest::importer_data()
