@@ -3,9 +3,8 @@
 // the detection and the walk over the JPEG's segments under 20 ms of it. A
 // 12000 x 9000 JPEG, over the cap, opens at half size in under 1.5 s. A plain
 // 10000 x 10000 PNG, at the cap and a few hundred kilobytes, shows what the
-// PNG decoder alone costs at that size. A one-page PDF drawn by the page
-// drawer, in a process of its own, against the same page drawn here: the
-// difference, some 26 ms, is what starting the drawer costs.
+// PNG decoder alone costs at that size. A one-page PDF opened and drawn by the
+// page drawer, in a process of its own.
 #include "engine/PicLoader.h"
 #include "platform/core/JpegLayout.h"
 #include "platform/core/PdfReader.h"
@@ -119,14 +118,12 @@ void BM_LoaderOversizeJpeg(benchmark::State& state)
     }
 }
 
-void pdfPage(benchmark::State& state, const QString& pageDrawer)
+void BM_LoaderPdfPage(benchmark::State& state)
 {
-    platform::PdfReader::SetPageDrawer(pageDrawer);
+    platform::PdfReader::SetPageDrawer(TAMBLORIN_PDF_PAGE_DRAWER);
     loader(state, files().pdf);
 }
 
-void BM_LoaderPdfPageHere(benchmark::State& s) { pdfPage(s, QStringLiteral("/nonexistent")); }
-void BM_LoaderPdfPageApart(benchmark::State& s) { pdfPage(s, TAMBLORIN_PDF_PAGE_DRAWER); }
 void BM_QtHugePng(benchmark::State& s) { bareQt(s, files().hugePng, "png"); }
 void BM_LoaderHugePng(benchmark::State& s) { loader(s, files().hugePng); }
 void BM_QtJpeg(benchmark::State& s) { bareQt(s, files().jpeg, "jpeg"); }
@@ -136,8 +133,7 @@ void BM_LoaderPng(benchmark::State& s) { loader(s, files().png); }
 
 BENCHMARK(BM_DetectionAndScanCheck)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderOversizeJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LoaderPdfPageHere)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LoaderPdfPageApart)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderPdfPage)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QtHugePng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoaderHugePng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -1,5 +1,6 @@
 #include "GraphicsImporter.h"
 
+#include "ChildPicture.h"
 #include "ImporterHeader.h"
 #include "PictureFileReader.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QtDebug>
 #include <memory>
 #include <utility>
 
@@ -19,6 +21,12 @@ bool& importerPresent()
 {
     static bool present = true;
     return present;
+}
+
+QString& decoderSet()
+{
+    static QString program;
+    return program;
 }
 
 // An icon file holds a few dozen entries. Qt's reader takes some 35 us over
@@ -143,6 +151,39 @@ bool decodeWithMagick(const QString& path, const MagickCoder& coder, std::vector
     }
 }
 
+// Decodes the file with Magick++ in the importer's decoder, a process of its
+// own stopped at the deadline. A file that takes longer, or that crashes the
+// decoder, is refused: the picture is said to be unreadable.
+bool decodeApart(const QString& path, std::vector<QImage>& images, bool& refused)
+{
+    const QString decoder = HelperProgram(decoderSet(), QStringLiteral("tamblorin-importer"));
+    const ChildPicture decoded = RunPictureChild(decoder, {QFileInfo(path).absoluteFilePath()});
+    if (decoded.status == ChildPicture::Status::NotStarted) {
+        // Nothing is decoded here instead: a file could hold the program for good.
+        qWarning().noquote() << "The picture importer's decoder" << decoder
+                             << "cannot be started: Photoshop, PICT and JPEG 2000 files cannot be read.";
+        refused = true;
+        return false;
+    }
+    if (decoded.status != ChildPicture::Status::Done) {
+        refused = true;
+        return false;
+    }
+    switch (ImporterOutcome(decoded.outcome)) {
+    case ImporterOutcome::Decoded:
+        if (decoded.image.isNull())
+            return false;
+        images.push_back(decoded.image);
+        return true;
+    case ImporterOutcome::Refused:
+        refused = true;
+        return false;
+    case ImporterOutcome::Unreadable:
+        return false;
+    }
+    return false;
+}
+
 // The size each image of the reader announces in the file's own entries,
 // found by its type and its rank among the entries of that type; unknown for
 // an image the walk over the entries does not see.
@@ -253,14 +294,30 @@ void GraphicsImporter::SetPresent(bool present)
     importerPresent() = present;
 }
 
+void GraphicsImporter::SetDecoder(const QString& program)
+{
+    decoderSet() = program;
+}
+
+ImporterOutcome DecodeWithMagick(const QString& path, QImage& image)
+{
+    const MagickCoder* coder = magickCoderFor(QFileInfo(path).suffix());
+    std::vector<QImage> images;
+    bool refused = false;
+    if (!coder || !decodeWithMagick(path, *coder, images, refused) || images.empty())
+        return refused ? ImporterOutcome::Refused : ImporterOutcome::Unreadable;
+    image = std::move(images.front());
+    return ImporterOutcome::Decoded;
+}
+
 bool GraphicsImporter::openFile(const QString& path)
 {
     images_.clear();
     index_ = 0;
     refused_ = false;
     const QString suffix = QFileInfo(path).suffix();
-    if (const MagickCoder* coder = magickCoderFor(suffix))
-        return decodeWithMagick(path, *coder, images_, refused_);
+    if (magickCoderFor(suffix))
+        return decodeApart(path, images_, refused_);
     if (suffix.compare(QLatin1String("icns"), Qt::CaseInsensitive) == 0)
         return decodeIcns(path, images_, refused_);
     return false;

@@ -1,0 +1,18 @@
+// engine_loadchild <page drawer> <file>
+// Reads the file as the program does. The tests end it while it reads, to see
+// what it leaves behind.
+#include "engine/PicLoader.h"
+#include "platform/core/PdfReader.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 3)
+        return 2;
+    platform::PdfReader::SetPageDrawer(arguments[1]);
+    return PicLoader::LoadPictures(QFileInfo(arguments[2])) ? 0 : 1;
+}
