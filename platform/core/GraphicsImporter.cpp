@@ -2,6 +2,7 @@
 
 #include "ChildPicture.h"
 #include "ImporterHeader.h"
+#include "Jp2Reader.h"
 #include "PictureFileReader.h"
 
 #include <Magick++.h>
@@ -105,6 +106,52 @@ bool readBlob(const QString& path, Magick::Blob& blob)
     return true;
 }
 
+// The picture as Qt holds it: the importer's one step from Magick++ to Qt.
+QImage toQImage(Magick::Image& image)
+{
+    const qint64 w = image.columns();
+    const qint64 h = image.rows();
+    QImage out(int(w), int(h), QImage::Format_ARGB32);
+    if (out.isNull())
+        return out;
+    const char* map = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRA" : "ARGB";
+    for (int y = 0; y < out.height(); ++y)
+        image.write(0, y, w, 1, map, Magick::CharPixel, out.scanLine(y));
+    return out;
+}
+
+// A JPEG 2000 file, at a lower resolution when it is large.
+bool decodeJp2(const QString& path, const MagickCoder& coder, std::vector<QImage>& images,
+               bool& refused)
+{
+    initialiseMagick();
+    Magick::Blob blob;
+    if (!readBlob(path, blob))
+        return false;
+    try {
+        Magick::Image image;
+        image.quiet(true);
+        switch (ReadJp2(path, image)) {
+        case Jp2Read::Decoded:
+            break;
+        case Jp2Read::Refused:
+            refused = true;
+            return false;
+        case Jp2Read::Unreadable:
+            // Nor is one that announces a picture over the caps shown as the icon.
+            refused = announcedTooLarge(coder, blob);
+            return false;
+        }
+        QImage out = toQImage(image);
+        if (out.isNull())
+            return false;
+        images.push_back(std::move(out));
+        return true;
+    } catch (const Magick::Exception&) {
+        return false;
+    }
+}
+
 // The composite of a layered file, or the one picture of the others. refused
 // tells a picture over the caps from a file that cannot be decoded.
 bool decodeWithMagick(const QString& path, const MagickCoder& coder, std::vector<QImage>& images,
@@ -134,16 +181,11 @@ bool decodeWithMagick(const QString& path, const MagickCoder& coder, std::vector
         image.subImage(0);
         image.subRange(1);
         image.read(blob);
-        const qint64 w = image.columns();
-        const qint64 h = image.rows();
-        if (!PictureSizeAllowed(w, h))
+        if (!PictureSizeAllowed(image.columns(), image.rows()))
             return false;
-        QImage out(int(w), int(h), QImage::Format_ARGB32);
+        QImage out = toQImage(image);
         if (out.isNull())
             return false;
-        const char* map = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRA" : "ARGB";
-        for (int y = 0; y < out.height(); ++y)
-            image.write(0, y, w, 1, map, Magick::CharPixel, out.scanLine(y));
         images.push_back(std::move(out));
         return true;
     } catch (const Magick::Exception&) {
@@ -304,7 +346,10 @@ ImporterOutcome DecodeWithMagick(const QString& path, QImage& image)
     const MagickCoder* coder = magickCoderFor(QFileInfo(path).suffix());
     std::vector<QImage> images;
     bool refused = false;
-    if (!coder || !decodeWithMagick(path, *coder, images, refused) || images.empty())
+    const bool decoded = coder && (qstrcmp(coder->name, "JP2") == 0
+                                       ? decodeJp2(path, *coder, images, refused)
+                                       : decodeWithMagick(path, *coder, images, refused));
+    if (!decoded || images.empty())
         return refused ? ImporterOutcome::Refused : ImporterOutcome::Unreadable;
     image = std::move(images.front());
     return ImporterOutcome::Decoded;

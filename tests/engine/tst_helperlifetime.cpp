@@ -74,9 +74,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("page drawer") << TAMBLORIN_PDF_PAGE_DRAWER << "slow.pdf" << slowPdf();
-        // Some ten seconds of decoding at full size.
+        // Some ten seconds of decoding: no lower resolution to decode instead.
         QTest::newRow("importer's decoder")
-            << TAMBLORIN_IMPORTER_DECODER << "slow.jp2" << Jp2Codestream(9000, 9000);
+            << TAMBLORIN_IMPORTER_DECODER << "slow.jp2" << Jp2Codestream(9000, 9000, 0);
     }
 
     void keepsADeadlineOfItsOwn()

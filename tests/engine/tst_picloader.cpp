@@ -80,6 +80,8 @@ private slots:
     void iconFamilyChoices();
     void noIconSource();
     void largePictures();
+    void largeJpeg2000_data();
+    void largeJpeg2000();
 };
 
 void PicLoaderTest::singlePictureReaders_data()
@@ -362,6 +364,38 @@ void PicLoaderTest::largePictures()
     QVERIFY(refused);
     QCOMPARE(refused->type, QStringLiteral("Icon"));
     QVERIFY(!PicLoader::LoadPNG(QFileInfo(dir.filePath("huge.png"))));
+}
+
+void PicLoaderTest::largeJpeg2000_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("9000 x 9000, at a quarter") << Jp2Codestream(9000, 9000) << QSize(2250, 2250);
+    QTest::newRow("9001 x 9001, at a quarter") << Jp2Codestream(9001, 9001) << QSize(2251, 2251);
+    QTest::newRow("6000 x 4000, at a half") << Jp2Codestream(6000, 4000) << QSize(3000, 2000);
+    QTest::newRow("20000 x 20000, over the cap, at an eighth")
+        << Jp2Codestream(20000, 20000) << QSize(2500, 2500);
+    QTest::newRow("2800 x 2800, whole") << Jp2Codestream(2800, 2800) << QSize(2800, 2800);
+    QTest::newRow("20000 x 20000 of three resolutions") << Jp2Codestream(20000, 20000, 2) << QSize();
+}
+
+void PicLoaderTest::largeJpeg2000()
+{
+    // Shown at the largest of its own resolutions that decodes quickly;
+    // said to be unreadable when even its lowest is over the cap.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QElapsedTimer clock;
+    clock.start();
+    const auto list = load("large.jp2", bytes);
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(list);
+    QCOMPARE(list->type, QStringLiteral("QuickTime"));
+    QCOMPARE(list->Count(), size.isEmpty() ? 0 : 1);
+    if (!size.isEmpty()) {
+        QCOMPARE(list->Get(0)->image().size(), size);
+        QVERIFY(qAbs(qRed(list->Get(0)->image().pixel(size.width() / 2, size.height() / 2)) - 128) <= 1);
+    }
 }
 
 QTEST_MAIN(PicLoaderTest)

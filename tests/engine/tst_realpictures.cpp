@@ -283,9 +283,13 @@ private slots:
             << "deep.pdf" << PdfWithNestedPageTree(3000) << "PDF" << none << false;
         QTest::newRow("PDF of 20 nested page nodes")
             << "nested.pdf" << PdfWithNestedPageTree(20) << "PDF" << QSize(612, 792) << false;
-        // Some ten seconds to decode at full size.
-        QTest::newRow("9000 x 9000 JPEG 2000") << "large.jp2" << Jp2Codestream(9000, 9000)
-                                               << "QuickTime" << none << false;
+        // A large JPEG 2000 is decoded at a lower resolution; one that has
+        // none would take some ten seconds.
+        QTest::newRow("3200 x 3200 JPEG 2000")
+            << "large.jp2" << EncodeWithMagick(TopRedBottomBlue(3200, 3200), "JP2") << "QuickTime"
+            << QSize(1600, 1600) << false;
+        QTest::newRow("9000 x 9000 JPEG 2000 of one resolution")
+            << "single.jp2" << Jp2Codestream(9000, 9000, 0) << "QuickTime" << none << false;
     }
 
     void opens()

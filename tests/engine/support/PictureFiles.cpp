@@ -327,9 +327,8 @@ QByteArray PdfOfContent(const QByteArray& content, bool deflate)
     });
 }
 
-QByteArray Jp2Codestream(int width, int height)
+QByteArray Jp2Codestream(int width, int height, int levels)
 {
-    constexpr int kLevels = 5; // six resolutions, down to 1/32
     constexpr int kTile = 1024;
     constexpr int kComponents = 3;
     QByteArray bytes;
@@ -347,17 +346,17 @@ QByteArray Jp2Codestream(int width, int height)
     put16(0xFF52); // coding style: one layer, 64 x 64 code-blocks, reversible 5/3 wavelet
     put16(12);
     bytes += QByteArray("\x00\x00\x00\x01\x00", 5);
-    bytes += char(kLevels);
+    bytes += char(levels); // wavelet levels: levels + 1 resolutions
     bytes += QByteArray("\x04\x04\x00\x01", 4);
     put16(0xFF5C); // quantisation: none, two guard bits, the exponents of each band
-    put16(3 + 3 * kLevels + 1);
+    put16(3 + 3 * levels + 1);
     bytes += char(0x40);
     bytes += char(8 << 3);
-    for (int level = 0; level < kLevels; ++level)
+    for (int level = 0; level < levels; ++level)
         bytes += QByteArray(1, char(9 << 3)) + char(9 << 3) + char(10 << 3);
     // Every tile holds one empty packet per resolution and component.
     const int tiles = ((width + kTile - 1) / kTile) * ((height + kTile - 1) / kTile);
-    const int packets = (kLevels + 1) * kComponents;
+    const int packets = (levels + 1) * kComponents;
     for (int tile = 0; tile < tiles; ++tile) {
         put16(0xFF90);
         put16(10);

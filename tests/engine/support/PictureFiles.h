@@ -58,8 +58,8 @@ QByteArray PdfWithNestedPageTree(int depth);
 // A PDF of one 612 x 792 point page drawn by that content stream, deflated or not.
 QByteArray PdfOfContent(const QByteArray& content, bool deflate);
 // A JPEG 2000 codestream of a mid-grey picture of that size, a few bytes a
-// tile of 1024 x 1024, of six resolutions down to 1/32.
-QByteArray Jp2Codestream(int width, int height);
+// tile of 1024 x 1024, of levels + 1 resolutions down to 1 / 2^levels.
+QByteArray Jp2Codestream(int width, int height, int levels = 5);
 // An icon file with 16 x 16 and 32 x 32 images.
 QByteArray Icns();
 // An icon file of those entries: a four-letter type and its data (PNG for the
