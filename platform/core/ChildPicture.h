@@ -22,9 +22,10 @@ struct ChildPictureHeader {
     quint32 format;
 };
 
-// Below 2 s, so that starting the program, its work and saying that the file
-// cannot be read all fit in them.
-constexpr int kChildDeadlineMs = 1800;
+// Below 2 s, so that starting the program, its work, stopping it (some 200 ms
+// for one that holds a gigabyte) and saying that the file cannot be read all
+// fit in them.
+constexpr int kChildDeadlineMs = 1600;
 // How long such a program may live whatever happens to its parent; well
 // beyond the deadline, after which its parent stops it anyway.
 constexpr unsigned kChildLifetimeSeconds = 5;
