@@ -39,16 +39,8 @@ bool pictureFormat(quint32 format)
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
 }
 
-} // namespace
-
-void LimitChildLifetime()
-{
-    // SIGALRM's default action ends the process.
-    std::signal(SIGALRM, SIG_DFL);
-    alarm(kChildLifetimeSeconds);
-}
-
-bool WriteChildPicture(quint32 outcome, const QImage& image)
+// Writes the outcome and the picture, when not null, to the standard output.
+bool writeAnswer(quint32 outcome, const QImage& image)
 {
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly))
@@ -64,6 +56,21 @@ bool WriteChildPicture(quint32 outcome, const QImage& image)
         if (out.write(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes) != rowBytes)
             return false;
     return out.flush();
+}
+
+} // namespace
+
+int RunChild(int argc, char* argv[], const std::function<ChildAnswer(const QString& file)>& work)
+{
+    // SIGALRM's default action ends the process.
+    std::signal(SIGALRM, SIG_DFL);
+    alarm(kChildLifetimeSeconds);
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 2)
+        return 2;
+    const ChildAnswer answer = work(arguments[1]);
+    return writeAnswer(answer.outcome, answer.image) ? 0 : 1;
 }
 
 ChildPicture RunPictureChild(const QString& program, const QStringList& arguments)

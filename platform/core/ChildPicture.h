@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 
 namespace platform {
 
@@ -30,12 +31,16 @@ constexpr int kChildDeadlineMs = 1600;
 // beyond the deadline, after which its parent stops it anyway.
 constexpr unsigned kChildLifetimeSeconds = 5;
 
-// In such a program, first: it ends after kChildLifetimeSeconds, whatever it
-// is doing then.
-void LimitChildLifetime();
-// In such a program: writes the outcome and the picture, when not null, to
-// the standard output; false when it cannot.
-bool WriteChildPicture(quint32 outcome, const QImage& image);
+// What such a program found in its file: its own code, and the picture or none.
+struct ChildAnswer {
+    quint32 outcome = 0;
+    QImage image;
+};
+
+// The whole of such a program, run on one file, its only argument: it ends
+// after kChildLifetimeSeconds whatever it is doing then, and writes what work
+// finds to the standard output. Its exit code.
+int RunChild(int argc, char* argv[], const std::function<ChildAnswer(const QString& file)>& work);
 
 struct ChildPicture {
     enum class Status {

@@ -120,6 +120,16 @@ QImage toQImage(Magick::Image& image)
     return out;
 }
 
+// Adds the picture to the images; false when it cannot be made.
+bool addConverted(Magick::Image& image, std::vector<QImage>& images)
+{
+    QImage out = toQImage(image);
+    if (out.isNull())
+        return false;
+    images.push_back(std::move(out));
+    return true;
+}
+
 // A JPEG 2000 file, at a lower resolution when it is large.
 bool decodeJp2(const QString& path, const MagickCoder& coder, std::vector<QImage>& images,
                bool& refused)
@@ -138,15 +148,12 @@ bool decodeJp2(const QString& path, const MagickCoder& coder, std::vector<QImage
             refused = true;
             return false;
         case Jp2Read::Unreadable:
-            // Nor is one that announces a picture over the caps shown as the icon.
+            // One that announces a picture over the caps is said to be
+            // unreadable, never shown as the icon.
             refused = announcedTooLarge(coder, blob);
             return false;
         }
-        QImage out = toQImage(image);
-        if (out.isNull())
-            return false;
-        images.push_back(std::move(out));
-        return true;
+        return addConverted(image, images);
     } catch (const Magick::Exception&) {
         return false;
     }
@@ -181,13 +188,7 @@ bool decodeWithMagick(const QString& path, const MagickCoder& coder, std::vector
         image.subImage(0);
         image.subRange(1);
         image.read(blob);
-        if (!PictureSizeAllowed(image.columns(), image.rows()))
-            return false;
-        QImage out = toQImage(image);
-        if (out.isNull())
-            return false;
-        images.push_back(std::move(out));
-        return true;
+        return PictureSizeAllowed(image.columns(), image.rows()) && addConverted(image, images);
     } catch (const Magick::Exception&) {
         return false;
     }

@@ -6,31 +6,23 @@
 #include "platform/core/ChildPicture.h"
 #include "platform/core/PdfPageDrawing.h"
 
-#include <QCoreApplication>
-#include <QImage>
 #include <QPdfDocument>
 
 int main(int argc, char* argv[])
 {
-    platform::LimitChildLifetime();
-    QCoreApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
-    if (arguments.size() != 2)
-        return 2;
-
     using platform::PdfDrawerOutcome;
-    const auto answer = [](PdfDrawerOutcome outcome, const QImage& page = {}) {
-        return platform::WriteChildPicture(quint32(outcome), page) ? 0 : 1;
-    };
-    QPdfDocument document;
-    switch (document.load(arguments[1])) {
-    case QPdfDocument::Error::None:
-        break;
-    case QPdfDocument::Error::IncorrectPassword:
-        return answer(PdfDrawerOutcome::Locked);
-    default:
-        return answer(PdfDrawerOutcome::NotOpened);
-    }
-    const QImage page = platform::DrawFirstPdfPage(document);
-    return page.isNull() ? answer(PdfDrawerOutcome::NoPage) : answer(PdfDrawerOutcome::Drawn, page);
+    return platform::RunChild(argc, argv, [](const QString& file) -> platform::ChildAnswer {
+        QPdfDocument document;
+        switch (document.load(file)) {
+        case QPdfDocument::Error::None:
+            break;
+        case QPdfDocument::Error::IncorrectPassword:
+            return {quint32(PdfDrawerOutcome::Locked), {}};
+        default:
+            return {quint32(PdfDrawerOutcome::NotOpened), {}};
+        }
+        QImage page = platform::DrawFirstPdfPage(document);
+        const auto outcome = page.isNull() ? PdfDrawerOutcome::NoPage : PdfDrawerOutcome::Drawn;
+        return {quint32(outcome), std::move(page)};
+    });
 }
