@@ -47,24 +47,35 @@ private slots:
     void endsWithTheLoader_data()
     {
         QTest::addColumn<int>("signal");
-        QTest::newRow("loader ended") << int(SIGTERM);
-        QTest::newRow("loader killed") << int(SIGKILL);
+        QTest::addColumn<QString>("helper");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        const QString drawer = QStringLiteral(TAMBLORIN_PDF_PAGE_DRAWER);
+        const QString decoder = QStringLiteral(TAMBLORIN_IMPORTER_DECODER);
+        const QByteArray slowJp2 = Jp2Codestream(9000, 9000, 0);
+        QTest::newRow("drawer, loader ended") << int(SIGTERM) << drawer << "slow.pdf" << slowPdf();
+        QTest::newRow("drawer, loader killed") << int(SIGKILL) << drawer << "slow.pdf" << slowPdf();
+        QTest::newRow("decoder, loader ended") << int(SIGTERM) << decoder << "slow.jp2" << slowJp2;
+        QTest::newRow("decoder, loader killed") << int(SIGKILL) << decoder << "slow.jp2" << slowJp2;
     }
 
     void endsWithTheLoader()
     {
         QFETCH(int, signal);
-        const QString drawer = QStringLiteral(TAMBLORIN_PDF_PAGE_DRAWER);
-        const QString file = Write(dir_.path(), QStringLiteral("slow-%1.pdf").arg(signal), slowPdf());
+        QFETCH(QString, helper);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString file = Write(dir_.path(), QString::number(signal) + name, bytes);
         QProcess loader;
-        loader.start(QStringLiteral(TAMBLORIN_LOAD_CHILD), {drawer, file});
+        loader.start(QStringLiteral(TAMBLORIN_LOAD_CHILD),
+                     {QStringLiteral(TAMBLORIN_PDF_PAGE_DRAWER), QStringLiteral(TAMBLORIN_IMPORTER_DECODER), file});
         QVERIFY(loader.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!helpersOn(drawer, file).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!helpersOn(helper, file).isEmpty(), 10000);
 
         ::kill(pid_t(loader.processId()), signal);
         QVERIFY(loader.waitForFinished(10000));
-        // At once, well before the drawer's own deadline.
-        QTRY_VERIFY_WITH_TIMEOUT(helpersOn(drawer, file).isEmpty(),
+        // At once, well before the helper's own deadline.
+        QTRY_VERIFY_WITH_TIMEOUT(helpersOn(helper, file).isEmpty(),
                                  platform::kChildLifetimeSeconds * 1000 / 2);
     }
 
