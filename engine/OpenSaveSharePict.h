@@ -29,7 +29,7 @@ extern PictureRef ResultPicture;       // CurrentPicture through CurrentMask, as
 extern PictureRef CroppedOriginal;
 extern PictureRef CroppedOriginalMask;
 extern PictureRef ThePict;             // the opened picture at full resolution
-extern PictureRef TheMask;
+extern PictureRef TheMask;             // its mask; none when the picture is opaque
 extern std::shared_ptr<PicList> ListDimage; // the pictures read from the opened file
 
 // Tool.

@@ -365,6 +365,16 @@ void AppObject::Event_OpenDocument(const QString& path)
     OpenFromOutside(QFileInfo(path).absoluteFilePath());
 }
 
+void AppObject::OpenOnceDrawn(const QStringList& paths)
+{
+    if (!mainWindow_ || paths.isEmpty())
+        return;
+    mainWindow_->WhenDrawn([this, paths] {
+        for (const QString& path : paths)
+            Event_OpenDocument(path);
+    });
+}
+
 void AppObject::ReadThisFile(const QString& path)
 {
     const QFileInfo file(path);

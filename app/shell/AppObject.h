@@ -34,6 +34,9 @@ public:
     // A file the system asks the program to open; a missing one is ignored.
     // Before Event_Open has run, the file waits for it.
     void Event_OpenDocument(const QString& path);
+    // The files named on the command line, handed over as documents once the
+    // main window is drawn: the window shows before a large picture decodes.
+    void OpenOnceDrawn(const QStringList& paths);
 
     bool DoClose();
     bool ICanClose();
