@@ -3,7 +3,6 @@
 #include "platform/core/GraphicsImporter.h"
 #include "platform/core/PdfReader.h"
 #include "platform/core/PictureFileReader.h"
-#include "platform/core/Truncate.h"
 #include "platform/core/YieldPoint.h"
 
 namespace PicLoader {
@@ -27,19 +26,6 @@ PicListRef loadSingle(const QFileInfo& file, PictureFileFormat format, const cha
     else
         list->Add(decoded.pict);
     return list;
-}
-
-// A picture for a PDF page of that crop box, or nullptr when it may not be made.
-PictureRef pagePicture(const QSizeF& box)
-{
-    const int width = platform::Int(box.width());
-    const int height = platform::Int(box.height());
-    if (!platform::PictureSizeAllowed(width, height))
-        return nullptr;
-    auto picture = platform::Picture::Create(width, height);
-    if (picture->isNull())
-        return nullptr;
-    return picture;
 }
 
 } // namespace
@@ -90,34 +76,17 @@ PicListRef LoadGIF(const QFileInfo& file)
 }
 
 // Only the first page that can be drawn is read, among the first pages: the
-// editor uses the first picture, and drawing every page of a long document,
-// or looking at each of its pages (some 70 us each), would hold the program
-// for as long as it takes.
-constexpr int kMaxPdfPagesLookedAt = 100;
-
+// editor uses the first picture. A document that gives none, because it asks
+// for a password or takes too long to open or to draw, is said to be
+// unreadable, never shown as the file's icon.
 PicListRef LoadPDF(const QFileInfo& file)
 {
-    bool locked = false;
-    const auto document = platform::PdfReader::Open(file.absoluteFilePath(), &locked);
-    if (!document) {
-        // A document that asks for a password is said to be unreadable, never
-        // shown as the file's icon.
-        return locked ? std::make_shared<PicList>(QStringLiteral("PDF")) : nullptr;
-    }
+    const auto page = platform::PdfReader::ReadFirstPage(file.absoluteFilePath());
+    if (page.outcome == platform::PdfReader::Outcome::NotADocument)
+        return nullptr;
     auto list = std::make_shared<PicList>(QStringLiteral("PDF"));
-    const int pages = qMin(document->pageCount(), kMaxPdfPagesLookedAt);
-    for (int page = 0; page < pages && list->Count() == 0; ++page) {
-        if (const auto box = document->cropBox(page)) {
-            if (auto picture = pagePicture(*box)) {
-                // A page that takes too long to draw leaves the document
-                // unreadable: the next pages could take as long.
-                if (!document->drawPage(page, *picture))
-                    return list;
-                list->Add(std::move(picture));
-            }
-        }
-        platform::YieldNow();
-    }
+    if (page.picture)
+        list->Add(page.picture);
     return list;
 }
 

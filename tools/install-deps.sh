@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-pdf-dev
   qt6-image-formats-plugins qt6-translations-l10n qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
-  libmagick++-dev
+  libmagick++-dev libopenjp2-7-dev
   libssl-dev openssl
   libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core

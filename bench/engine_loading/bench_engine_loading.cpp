@@ -3,12 +3,19 @@
 // the detection and the walk over the JPEG's segments under 20 ms of it. A
 // 12000 x 9000 JPEG, over the cap, opens at half size in under 1.5 s. A plain
 // 10000 x 10000 PNG, at the cap and a few hundred kilobytes, shows what the
-// PNG decoder alone costs at that size. A one-page PDF drawn by the page
-// drawer, in a process of its own, against the same page drawn here: the
-// difference, some 26 ms, is what starting the drawer costs.
+// PNG decoder alone costs at that size.
+//
+// Hostile and heavy files, each read by its helper in a process of its own
+// (the PDF page drawer, the importer's decoder): what the program waits for
+// the picture or the message. None should take more than 2 s; a file stopped
+// at the deadline takes about 1.6 s. A one-page PDF and a small Photoshop file
+// show what starting the helper costs. Large JPEG 2000 pictures open at a
+// lower resolution.
 #include "engine/PicLoader.h"
 #include "platform/core/JpegLayout.h"
 #include "platform/core/PdfReader.h"
+#include "support/BuiltHelpers.h"
+#include "support/PictureFiles.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -81,12 +88,13 @@ void bareQt(benchmark::State& state, const QString& path, const char* format)
     }
 }
 
-void loader(benchmark::State& state, const QString& path)
+// count: the pictures the list must hold.
+void loader(benchmark::State& state, const QString& path, int count = 1)
 {
     for (auto _ : state) {
         auto list = PicLoader::LoadPictures(QFileInfo(path));
-        if (!list || list->Count() != 1)
-            state.SkipWithError("not loaded");
+        if (!list || list->Count() != count)
+            state.SkipWithError("not the outcome expected");
         benchmark::DoNotOptimize(list.get());
     }
 }
@@ -119,14 +127,12 @@ void BM_LoaderOversizeJpeg(benchmark::State& state)
     }
 }
 
-void pdfPage(benchmark::State& state, const QString& pageDrawer)
+void BM_LoaderPdfPage(benchmark::State& state)
 {
-    platform::PdfReader::SetPageDrawer(pageDrawer);
+    UseBuiltHelpers();
     loader(state, files().pdf);
 }
 
-void BM_LoaderPdfPageHere(benchmark::State& s) { pdfPage(s, QStringLiteral("/nonexistent")); }
-void BM_LoaderPdfPageApart(benchmark::State& s) { pdfPage(s, TAMBLORIN_PDF_PAGE_DRAWER); }
 void BM_QtHugePng(benchmark::State& s) { bareQt(s, files().hugePng, "png"); }
 void BM_LoaderHugePng(benchmark::State& s) { loader(s, files().hugePng); }
 void BM_QtJpeg(benchmark::State& s) { bareQt(s, files().jpeg, "jpeg"); }
@@ -136,14 +142,73 @@ void BM_LoaderPng(benchmark::State& s) { loader(s, files().png); }
 
 BENCHMARK(BM_DetectionAndScanCheck)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderOversizeJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LoaderPdfPageHere)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LoaderPdfPageApart)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderPdfPage)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QtHugePng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoaderHugePng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QtPng)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderPng)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+using namespace picturefiles;
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The loader over the file that make gives.
+template <typename Make>
+void load(benchmark::State& state, const char* name, Make make, int count)
+{
+    UseBuiltHelpers();
+    loader(state, Write(folder().path(), QString::fromLatin1(name), make()), count);
+}
+
+QByteArray slowPage() { return PdfOfContent(QByteArray("0 0 612 792 re f\n").repeated(600000), true); }
+
+void BM_PdfPageTreeLoop(benchmark::State& s) { load(s, "loop.pdf", PdfWithPageTreeLoop, 0); }
+void BM_PdfPageTree3000Deep(benchmark::State& s)
+{
+    load(s, "deep.pdf", [] { return PdfWithNestedPageTree(3000); }, 0);
+}
+void BM_PdfSlowPage(benchmark::State& s) { load(s, "slow.pdf", slowPage, 0); }
+void BM_PsdSmall(benchmark::State& s)
+{
+    load(s, "small.psd", [] { return EncodeWithMagick(TopRedBottomBlue(24, 16), "PSD"); }, 1);
+}
+void BM_Psd4000x3000(benchmark::State& s)
+{
+    load(s, "large.psd", [] { return EncodeWithMagick(TopRedBottomBlue(4000, 3000), "PSD"); }, 1);
+}
+void BM_Jp2_3200x3200(benchmark::State& s)
+{
+    load(s, "photo.jp2", [] { return EncodeWithMagick(TopRedBottomBlue(3200, 3200), "JP2"); }, 1);
+}
+void BM_Jp2_6000x4000(benchmark::State& s)
+{
+    load(s, "6000.jp2", [] { return Jp2Codestream(6000, 4000); }, 1);
+}
+void BM_Jp2_9000x9000(benchmark::State& s)
+{
+    load(s, "9000.jp2", [] { return Jp2Codestream(9000, 9000); }, 1);
+}
+void BM_Jp2_9000x9000OneResolution(benchmark::State& s)
+{
+    load(s, "single.jp2", [] { return Jp2Codestream(9000, 9000, 0); }, 0);
+}
+
+BENCHMARK(BM_PdfPageTreeLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PdfPageTree3000Deep)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PdfSlowPage)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PsdSmall)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Psd4000x3000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Jp2_3200x3200)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Jp2_6000x4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Jp2_9000x9000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Jp2_9000x9000OneResolution)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 
 } // namespace
 

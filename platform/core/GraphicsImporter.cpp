@@ -1,6 +1,8 @@
 #include "GraphicsImporter.h"
 
+#include "ChildPicture.h"
 #include "ImporterHeader.h"
+#include "Jp2Reader.h"
 #include "PictureFileReader.h"
 
 #include <Magick++.h>
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QtDebug>
 #include <memory>
 #include <utility>
 
@@ -19,6 +22,12 @@ bool& importerPresent()
 {
     static bool present = true;
     return present;
+}
+
+QString& decoderSet()
+{
+    static QString program;
+    return program;
 }
 
 // An icon file holds a few dozen entries. Qt's reader takes some 35 us over
@@ -97,6 +106,59 @@ bool readBlob(const QString& path, Magick::Blob& blob)
     return true;
 }
 
+// The picture as Qt holds it: the importer's one step from Magick++ to Qt.
+QImage toQImage(Magick::Image& image)
+{
+    const qint64 w = image.columns();
+    const qint64 h = image.rows();
+    QImage out(int(w), int(h), QImage::Format_ARGB32);
+    if (out.isNull())
+        return out;
+    const char* map = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRA" : "ARGB";
+    for (int y = 0; y < out.height(); ++y)
+        image.write(0, y, w, 1, map, Magick::CharPixel, out.scanLine(y));
+    return out;
+}
+
+// Adds the picture to the images; false when it cannot be made.
+bool addConverted(Magick::Image& image, std::vector<QImage>& images)
+{
+    QImage out = toQImage(image);
+    if (out.isNull())
+        return false;
+    images.push_back(std::move(out));
+    return true;
+}
+
+// A JPEG 2000 file, at a lower resolution when it is large.
+bool decodeJp2(const QString& path, const MagickCoder& coder, std::vector<QImage>& images,
+               bool& refused)
+{
+    initialiseMagick();
+    Magick::Blob blob;
+    if (!readBlob(path, blob))
+        return false;
+    try {
+        Magick::Image image;
+        image.quiet(true);
+        switch (ReadJp2(path, image)) {
+        case Jp2Read::Decoded:
+            break;
+        case Jp2Read::Refused:
+            refused = true;
+            return false;
+        case Jp2Read::Unreadable:
+            // One that announces a picture over the caps is said to be
+            // unreadable, never shown as the icon.
+            refused = announcedTooLarge(coder, blob);
+            return false;
+        }
+        return addConverted(image, images);
+    } catch (const Magick::Exception&) {
+        return false;
+    }
+}
+
 // The composite of a layered file, or the one picture of the others. refused
 // tells a picture over the caps from a file that cannot be decoded.
 bool decodeWithMagick(const QString& path, const MagickCoder& coder, std::vector<QImage>& images,
@@ -126,21 +188,43 @@ bool decodeWithMagick(const QString& path, const MagickCoder& coder, std::vector
         image.subImage(0);
         image.subRange(1);
         image.read(blob);
-        const qint64 w = image.columns();
-        const qint64 h = image.rows();
-        if (!PictureSizeAllowed(w, h))
-            return false;
-        QImage out(int(w), int(h), QImage::Format_ARGB32);
-        if (out.isNull())
-            return false;
-        const char* map = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRA" : "ARGB";
-        for (int y = 0; y < out.height(); ++y)
-            image.write(0, y, w, 1, map, Magick::CharPixel, out.scanLine(y));
-        images.push_back(std::move(out));
-        return true;
+        return PictureSizeAllowed(image.columns(), image.rows()) && addConverted(image, images);
     } catch (const Magick::Exception&) {
         return false;
     }
+}
+
+// Decodes the file with Magick++ in the importer's decoder, a process of its
+// own stopped at the deadline. A file that takes longer, or that crashes the
+// decoder, is refused: the picture is said to be unreadable.
+bool decodeApart(const QString& path, std::vector<QImage>& images, bool& refused)
+{
+    const QString decoder = HelperProgram(decoderSet(), QStringLiteral("tamblorin-importer"));
+    const ChildPicture decoded = RunPictureChild(decoder, {QFileInfo(path).absoluteFilePath()});
+    if (decoded.status == ChildPicture::Status::NotStarted) {
+        // Nothing is decoded here instead: a file could hold the program for good.
+        qWarning().noquote() << "The picture importer's decoder" << decoder
+                             << "cannot be started: Photoshop, PICT and JPEG 2000 files cannot be read.";
+        refused = true;
+        return false;
+    }
+    if (decoded.status != ChildPicture::Status::Done) {
+        refused = true;
+        return false;
+    }
+    switch (ImporterOutcome(decoded.outcome)) {
+    case ImporterOutcome::Decoded:
+        if (decoded.image.isNull())
+            return false;
+        images.push_back(decoded.image);
+        return true;
+    case ImporterOutcome::Refused:
+        refused = true;
+        return false;
+    case ImporterOutcome::Unreadable:
+        return false;
+    }
+    return false;
 }
 
 // The size each image of the reader announces in the file's own entries,
@@ -253,14 +337,33 @@ void GraphicsImporter::SetPresent(bool present)
     importerPresent() = present;
 }
 
+void GraphicsImporter::SetDecoder(const QString& program)
+{
+    decoderSet() = program;
+}
+
+ImporterOutcome DecodeWithMagick(const QString& path, QImage& image)
+{
+    const MagickCoder* coder = magickCoderFor(QFileInfo(path).suffix());
+    std::vector<QImage> images;
+    bool refused = false;
+    const bool decoded = coder && (qstrcmp(coder->name, "JP2") == 0
+                                       ? decodeJp2(path, *coder, images, refused)
+                                       : decodeWithMagick(path, *coder, images, refused));
+    if (!decoded || images.empty())
+        return refused ? ImporterOutcome::Refused : ImporterOutcome::Unreadable;
+    image = std::move(images.front());
+    return ImporterOutcome::Decoded;
+}
+
 bool GraphicsImporter::openFile(const QString& path)
 {
     images_.clear();
     index_ = 0;
     refused_ = false;
     const QString suffix = QFileInfo(path).suffix();
-    if (const MagickCoder* coder = magickCoderFor(suffix))
-        return decodeWithMagick(path, *coder, images_, refused_);
+    if (magickCoderFor(suffix))
+        return decodeApart(path, images_, refused_);
     if (suffix.compare(QLatin1String("icns"), Qt::CaseInsensitive) == 0)
         return decodeIcns(path, images_, refused_);
     return false;

@@ -1,19 +1,49 @@
 #include "PdfPageDrawing.h"
 
+#include "PictureFileReader.h"
+#include "Truncate.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
 
 namespace platform {
 
-void DrawPdfPage(QPdfDocument& document, int page, QImage& image)
+namespace {
+
+// Only the first pages are looked at: the editor uses the first picture, and
+// looking at each page of a long document (some 70 us each) would hold the
+// drawer for as long as it takes.
+constexpr int kMaxPagesLookedAt = 100;
+
+// A picture for a page of that crop box, or a null one when it may not be made.
+QImage pagePicture(const QSizeF& box)
 {
-    const QImage rendered = document.render(page, image.size());
-    image.fill(Qt::white);
-    if (rendered.isNull())
-        return;
-    QPainter painter(&image);
-    painter.drawImage(0, 0, rendered);
+    const int width = Int(box.width());
+    const int height = Int(box.height());
+    if (!box.isValid() || box.isEmpty() || !PictureSizeAllowed(width, height))
+        return {};
+    return QImage(width, height, QImage::Format_RGB32);
+}
+
+} // namespace
+
+QImage DrawFirstPdfPage(QPdfDocument& document)
+{
+    const int pages = qMin(document.pageCount(), kMaxPagesLookedAt);
+    for (int page = 0; page < pages; ++page) {
+        QImage image = pagePicture(document.pagePointSize(page));
+        if (image.isNull())
+            continue;
+        image.fill(Qt::white);
+        const QImage rendered = document.render(page, image.size());
+        if (!rendered.isNull()) {
+            QPainter painter(&image);
+            painter.drawImage(0, 0, rendered);
+        }
+        return image;
+    }
+    return {};
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "engine/PicLoader.h"
 #include "platform/core/PdfReader.h"
 #include "platform/widgets/FileIconProviderSource.h"
+#include "support/BuiltHelpers.h"
 #include "support/PictureFiles.h"
 
 #include <QRegularExpression>
@@ -146,7 +147,7 @@ private slots:
     void initTestCase()
     {
         platform::InstallFileIconProviderSource();
-        platform::PdfReader::SetPageDrawer(TAMBLORIN_PDF_PAGE_DRAWER);
+        UseBuiltHelpers();
     }
     void table_data();
     void table();

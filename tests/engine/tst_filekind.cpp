@@ -1,6 +1,7 @@
 #include "engine/PicLoader.h"
 #include "platform/core/GraphicsImporter.h"
 #include "platform/widgets/FileIconProviderSource.h"
+#include "support/BuiltHelpers.h"
 #include "support/PictureFiles.h"
 
 #include <QTemporaryDir>
@@ -17,7 +18,11 @@ class FileKindTest : public QObject {
     QTemporaryDir dir;
 
 private slots:
-    void initTestCase() { platform::InstallFileIconProviderSource(); }
+    void initTestCase()
+    {
+        platform::InstallFileIconProviderSource();
+        UseBuiltHelpers();
+    }
     void cleanup() { platform::GraphicsImporter::SetPresent(true); }
 
     void rules_data();

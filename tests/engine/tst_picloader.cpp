@@ -3,6 +3,7 @@
 #include "platform/core/GraphicsImporter.h"
 #include "platform/core/PdfReader.h"
 #include "platform/widgets/FileIconProviderSource.h"
+#include "support/BuiltHelpers.h"
 #include "support/PictureFiles.h"
 
 #include <QTemporaryDir>
@@ -56,12 +57,12 @@ class PicLoaderTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { platform::PdfReader::SetPageDrawer(TAMBLORIN_PDF_PAGE_DRAWER); }
+    void initTestCase() { UseBuiltHelpers(); }
     void init() { platform::InstallFileIconProviderSource(); }
     void cleanup()
     {
         platform::GraphicsImporter::SetPresent(true);
-        platform::PdfReader::SetPageDrawer(TAMBLORIN_PDF_PAGE_DRAWER);
+        UseBuiltHelpers();
     }
 
     void singlePictureReaders_data();
@@ -70,7 +71,8 @@ private slots:
     void transparencyBecomesMask();
     void pdfPages();
     void pdfWithoutPages();
-    void pdfPageDrawnApart();
+    void helperMissing_data();
+    void helperMissing();
     void pdfPageDrawerFails_data();
     void pdfPageDrawerFails();
     void importer_data();
@@ -78,6 +80,8 @@ private slots:
     void iconFamilyChoices();
     void noIconSource();
     void largePictures();
+    void largeJpeg2000_data();
+    void largeJpeg2000();
 };
 
 void PicLoaderTest::singlePictureReaders_data()
@@ -187,21 +191,53 @@ void PicLoaderTest::pdfWithoutPages()
     QVERIFY(!list->Get(0));
 }
 
-void PicLoaderTest::pdfPageDrawnApart()
+void PicLoaderTest::helperMissing_data()
 {
-    // The page drawer gives the very pixels drawn here, where the program
-    // draws pages when it has no page drawer it can start.
-    const QByteArray pdf = Pdf(2);
-    const auto apart = load("doc.pdf", pdf);
-    QVERIFY(apart);
-    QCOMPARE(apart->Count(), 1);
-    for (const char* missing : {"/nonexistent/tamblorin-pdfpage", "relative/tamblorin-pdfpage"}) {
-        platform::PdfReader::SetPageDrawer(QString::fromLatin1(missing));
-        const auto here = load("doc.pdf", pdf);
-        QVERIFY(here);
-        QCOMPARE(here->Count(), 1);
-        QCOMPARE(here->Get(0)->image(), apart->Get(0)->image());
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("helper");
+
+    const QString notExecutable = dir.filePath("not-executable");
+    Write(dir.path(), "not-executable", "#!/bin/sh\n");
+    const QByteArray slowPage = PdfOfContent(QByteArray("0 0 612 792 re f\n").repeated(600000), true);
+    const std::pair<const char*, QString> helpers[] = {
+        {"missing", QStringLiteral("/nonexistent/helper")},
+        {"relative", QStringLiteral("relative/helper")},
+        {"not executable", notExecutable},
+    };
+    for (const auto& [why, helper] : helpers) {
+        QTest::addRow("PDF, drawer %s", why) << "doc.pdf" << Pdf(2) << "PDF" << helper;
+        QTest::addRow("slow PDF page, drawer %s", why) << "slow.pdf" << slowPage << "PDF" << helper;
+        QTest::addRow("PSD, decoder %s", why)
+            << "a.psd" << EncodeWithMagick(Sample(true), "PSD") << "QuickTime" << helper;
     }
+    QTest::newRow("JPEG 2000, decoder missing")
+        << "a.jp2" << EncodeWithMagick(Sample(false), "JP2") << "QuickTime" << helpers[0].second;
+}
+
+void PicLoaderTest::helperMissing()
+{
+    // Without its drawer or decoder, a file is said to be unreadable, with one
+    // line on standard error naming the program; it is never decoded here
+    // instead, where a slow page would hold the program for good.
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, type);
+    QFETCH(QString, helper);
+    if (type == QLatin1String("PDF"))
+        platform::PdfReader::SetPageDrawer(helper);
+    else
+        platform::GraphicsImporter::SetDecoder(helper);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QRegularExpression::escape(helper) + " cannot be started"));
+    QElapsedTimer clock;
+    clock.start();
+    const auto list = load(name, bytes);
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(list);
+    QCOMPARE(list->type, type);
+    QCOMPARE(list->Count(), 0);
 }
 
 void PicLoaderTest::pdfPageDrawerFails_data()
@@ -214,8 +250,8 @@ void PicLoaderTest::pdfPageDrawerFails_data()
 
 void PicLoaderTest::pdfPageDrawerFails()
 {
-    // A drawer that starts but gives no page of the size asked for leaves the
-    // page unreadable: the document is passed on empty, never drawn here instead.
+    // A drawer that starts but gives nothing, or garbage, leaves the document
+    // unreadable: it is passed on empty, never drawn here instead.
     QFETCH(QString, drawer);
     platform::PdfReader::SetPageDrawer(drawer);
     const auto list = load("doc.pdf", Pdf(2));
@@ -328,6 +364,38 @@ void PicLoaderTest::largePictures()
     QVERIFY(refused);
     QCOMPARE(refused->type, QStringLiteral("Icon"));
     QVERIFY(!PicLoader::LoadPNG(QFileInfo(dir.filePath("huge.png"))));
+}
+
+void PicLoaderTest::largeJpeg2000_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("9000 x 9000, at a quarter") << Jp2Codestream(9000, 9000) << QSize(2250, 2250);
+    QTest::newRow("9001 x 9001, at a quarter") << Jp2Codestream(9001, 9001) << QSize(2251, 2251);
+    QTest::newRow("6000 x 4000, at a half") << Jp2Codestream(6000, 4000) << QSize(3000, 2000);
+    QTest::newRow("20000 x 20000, over the cap, at an eighth")
+        << Jp2Codestream(20000, 20000) << QSize(2500, 2500);
+    QTest::newRow("2800 x 2800, whole") << Jp2Codestream(2800, 2800) << QSize(2800, 2800);
+    QTest::newRow("20000 x 20000 of three resolutions") << Jp2Codestream(20000, 20000, 2) << QSize();
+}
+
+void PicLoaderTest::largeJpeg2000()
+{
+    // Shown at the largest of its own resolutions that decodes quickly;
+    // said to be unreadable when even its lowest is over the cap.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QElapsedTimer clock;
+    clock.start();
+    const auto list = load("large.jp2", bytes);
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(list);
+    QCOMPARE(list->type, QStringLiteral("QuickTime"));
+    QCOMPARE(list->Count(), size.isEmpty() ? 0 : 1);
+    if (!size.isEmpty()) {
+        QCOMPARE(list->Get(0)->image().size(), size);
+        QVERIFY(qAbs(qRed(list->Get(0)->image().pixel(size.width() / 2, size.height() / 2)) - 128) <= 1);
+    }
 }
 
 QTEST_MAIN(PicLoaderTest)

@@ -6,6 +6,7 @@
 #include "engine/PicList.h"
 #include "support/EngineFixture.h"
 #include "support/FakeDocumentServices.h"
+#include "support/BuiltHelpers.h"
 #include "support/PictureFiles.h"
 
 #include "app/base/AppShared.h"
@@ -143,7 +144,7 @@ private slots:
         StartUp(&mw_);
         SetDocumentServices(&doc_);
         fixture::RecordMessages(messages_);
-        platform::PdfReader::SetPageDrawer(TAMBLORIN_PDF_PAGE_DRAWER);
+        UseBuiltHelpers();
     }
 
     void opens_data()
@@ -275,6 +276,20 @@ private slots:
             << "deflated.pdf" << PdfOfContent(fills, true) << "PDF" << none << false;
         QTest::newRow("PDF page of 100 fills") << "quick.pdf" << PdfOfContent(fills.left(1700), true)
                                                << "PDF" << QSize(612, 792) << false;
+        // Page trees that hold the PDF library for good while it opens them.
+        QTest::newRow("PDF whose page tree loops") << "loop.pdf" << PdfWithPageTreeLoop() << "PDF"
+                                                   << none << false;
+        QTest::newRow("PDF of 3000 nested page nodes")
+            << "deep.pdf" << PdfWithNestedPageTree(3000) << "PDF" << none << false;
+        QTest::newRow("PDF of 20 nested page nodes")
+            << "nested.pdf" << PdfWithNestedPageTree(20) << "PDF" << QSize(612, 792) << false;
+        // A large JPEG 2000 is decoded at a lower resolution; one that has
+        // none would take some ten seconds.
+        QTest::newRow("3200 x 3200 JPEG 2000")
+            << "large.jp2" << EncodeWithMagick(TopRedBottomBlue(3200, 3200), "JP2") << "QuickTime"
+            << QSize(1600, 1600) << false;
+        QTest::newRow("9000 x 9000 JPEG 2000 of one resolution")
+            << "single.jp2" << Jp2Codestream(9000, 9000, 0) << "QuickTime" << none << false;
     }
 
     void opens()

@@ -63,9 +63,13 @@ private slots:
                  QStringLiteral("../lib/tamblorin/bin/tamblorin"));
         QCOMPARE(QFileInfo(link.canonicalFilePath()), QFileInfo(program.canonicalFilePath()));
 
-        // The PDF page drawer beside the program, where the program looks for it.
-        const QFileInfo pageDrawer(installed(QStringLiteral("lib/tamblorin/bin/tamblorin-pdfpage")));
-        QVERIFY(pageDrawer.isFile() && pageDrawer.isExecutable());
+        // The PDF page drawer and the importer's decoder beside the program,
+        // where the program looks for them.
+        for (const char* helper : {"lib/tamblorin/bin/tamblorin-pdfpage",
+                                   "lib/tamblorin/bin/tamblorin-importer"}) {
+            const QFileInfo file(installed(QString::fromLatin1(helper)));
+            QVERIFY2(file.isFile() && file.isExecutable(), helper);
+        }
 
         for (const char* file : {"lib/tamblorin/bin/Sparkle.framework/libSparkleUpdater.so",
                                  "lib/tamblorin/bin/Sparkle.framework/updater.ini",

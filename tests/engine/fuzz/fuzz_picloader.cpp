@@ -2,6 +2,7 @@
 // to a reader. Run: ASAN_OPTIONS=detect_leaks=0 fuzz_picloader -max_len=65536 corpus/
 // (QtPdf 6.4 itself leaks a few bytes on every document it fails to open).
 #include "engine/PicLoader.h"
+#include "support/BuiltHelpers.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
+    UseBuiltHelpers();
     folder = new QTemporaryDir;
     return 0;
 }

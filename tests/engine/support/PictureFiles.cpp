@@ -292,6 +292,27 @@ QByteArray PdfWithoutPages()
     return PdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [] /Count 0 >>"});
 }
 
+QByteArray PdfWithPageTreeLoop()
+{
+    return PdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>",
+                         "<< /Type /Pages /Kids [2 0 R] /Count 1 >>"});
+}
+
+QByteArray PdfWithNestedPageTree(int depth)
+{
+    // Object 2 is the root of the tree, object depth + 1 its deepest node, and
+    // the page after it.
+    std::vector<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>"};
+    for (int node = 2; node <= depth + 1; ++node) {
+        const QByteArray parent = node > 2 ? " /Parent " + QByteArray::number(node - 1) + " 0 R" : "";
+        objects.push_back("<< /Type /Pages /Kids [" + QByteArray::number(node + 1) + " 0 R] /Count 1"
+                          + parent + " >>");
+    }
+    objects.push_back("<< /Type /Page /Parent " + QByteArray::number(depth + 1)
+                      + " 0 R /MediaBox [0 0 612 792] >>");
+    return PdfOfObjects(objects);
+}
+
 QByteArray PdfOfContent(const QByteArray& content, bool deflate)
 {
     // qCompress gives a zlib stream behind its own 4-byte length.
@@ -304,6 +325,49 @@ QByteArray PdfOfContent(const QByteArray& content, bool deflate)
         "<< /Length " + QByteArray::number(stream.size()) + filter + " >>\nstream\n" + stream
             + "\nendstream",
     });
+}
+
+QByteArray Jp2Codestream(int width, int height, int levels)
+{
+    constexpr int kTile = 1024;
+    constexpr int kComponents = 3;
+    QByteArray bytes;
+    const auto put16 = [&bytes](quint16 v) { bytes += char(v >> 8), bytes += char(v & 0xFF); };
+    const auto put32 = [&put16](quint32 v) { put16(quint16(v >> 16)), put16(quint16(v)); };
+    put16(0xFF4F); // start of codestream
+    put16(0xFF51); // image and tile size: 8-bit unsigned components, no subsampling
+    put16(38 + 3 * kComponents);
+    put16(0);
+    for (const quint32 v : {quint32(width), quint32(height), 0u, 0u, quint32(kTile), quint32(kTile), 0u, 0u})
+        put32(v);
+    put16(kComponents);
+    for (int c = 0; c < kComponents; ++c)
+        bytes += QByteArray("\x07\x01\x01", 3);
+    put16(0xFF52); // coding style: one layer, 64 x 64 code-blocks, reversible 5/3 wavelet
+    put16(12);
+    bytes += QByteArray("\x00\x00\x00\x01\x00", 5);
+    bytes += char(levels); // wavelet levels: levels + 1 resolutions
+    bytes += QByteArray("\x04\x04\x00\x01", 4);
+    put16(0xFF5C); // quantisation: none, two guard bits, the exponents of each band
+    put16(3 + 3 * levels + 1);
+    bytes += char(0x40);
+    bytes += char(8 << 3);
+    for (int level = 0; level < levels; ++level)
+        bytes += QByteArray(1, char(9 << 3)) + char(9 << 3) + char(10 << 3);
+    // Every tile holds one empty packet per resolution and component.
+    const int tiles = ((width + kTile - 1) / kTile) * ((height + kTile - 1) / kTile);
+    const int packets = (levels + 1) * kComponents;
+    for (int tile = 0; tile < tiles; ++tile) {
+        put16(0xFF90);
+        put16(10);
+        put16(quint16(tile));
+        put32(12 + 2 + packets);
+        bytes += QByteArray("\x00\x01", 2);
+        put16(0xFF93);
+        bytes += QByteArray(packets, '\0');
+    }
+    put16(0xFFD9);
+    return bytes;
 }
 
 QByteArray Icns()

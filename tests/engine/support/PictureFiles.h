@@ -51,8 +51,15 @@ QImage TopRedBottomBlue(int width, int height);
 QByteArray Pdf(int pages);
 // A PDF document without any page.
 QByteArray PdfWithoutPages();
+// A PDF whose only /Pages node lists itself among its kids.
+QByteArray PdfWithPageTreeLoop();
+// A PDF of one 612 x 792 point blank page under depth nested /Pages nodes.
+QByteArray PdfWithNestedPageTree(int depth);
 // A PDF of one 612 x 792 point page drawn by that content stream, deflated or not.
 QByteArray PdfOfContent(const QByteArray& content, bool deflate);
+// A JPEG 2000 codestream of a mid-grey picture of that size, a few bytes a
+// tile of 1024 x 1024, of levels + 1 resolutions down to 1 / 2^levels.
+QByteArray Jp2Codestream(int width, int height, int levels = 5);
 // An icon file with 16 x 16 and 32 x 32 images.
 QByteArray Icns();
 // An icon file of those entries: a four-letter type and its data (PNG for the

@@ -1,0 +1,108 @@
+// The page drawer and the importer's decoder never outlive what started them:
+// they end with it, however it ends, and after a deadline of their own.
+#include "platform/core/ChildPicture.h"
+#include "support/PictureFiles.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+using namespace picturefiles;
+
+namespace {
+
+// The processes of that program running on that file.
+QStringList helpersOn(const QString& program, const QString& file)
+{
+    QStringList found;
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> arguments = cmdline.readAll().split('\0');
+        if (arguments.size() >= 2 && arguments[0] == program.toLocal8Bit()
+            && arguments.contains(file.toLocal8Bit()))
+            found += pid;
+    }
+    return found;
+}
+
+QByteArray slowPdf()
+{
+    // Minutes of drawing.
+    return PdfOfContent(QByteArray("0 0 612 792 re f\n").repeated(600000), true);
+}
+
+} // namespace
+
+class HelperLifetimeTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+private slots:
+    void endsWithTheLoader_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("helper");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        const QString drawer = QStringLiteral(TAMBLORIN_PDF_PAGE_DRAWER);
+        const QString decoder = QStringLiteral(TAMBLORIN_IMPORTER_DECODER);
+        const QByteArray slowJp2 = Jp2Codestream(9000, 9000, 0);
+        QTest::newRow("drawer, loader ended") << int(SIGTERM) << drawer << "slow.pdf" << slowPdf();
+        QTest::newRow("drawer, loader killed") << int(SIGKILL) << drawer << "slow.pdf" << slowPdf();
+        QTest::newRow("decoder, loader ended") << int(SIGTERM) << decoder << "slow.jp2" << slowJp2;
+        QTest::newRow("decoder, loader killed") << int(SIGKILL) << decoder << "slow.jp2" << slowJp2;
+    }
+
+    void endsWithTheLoader()
+    {
+        QFETCH(int, signal);
+        QFETCH(QString, helper);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString file = Write(dir_.path(), QString::number(signal) + name, bytes);
+        QProcess loader;
+        loader.start(QStringLiteral(TAMBLORIN_LOAD_CHILD),
+                     {QStringLiteral(TAMBLORIN_PDF_PAGE_DRAWER), QStringLiteral(TAMBLORIN_IMPORTER_DECODER), file});
+        QVERIFY(loader.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!helpersOn(helper, file).isEmpty(), 10000);
+
+        ::kill(pid_t(loader.processId()), signal);
+        QVERIFY(loader.waitForFinished(10000));
+        // At once, well before the helper's own deadline.
+        QTRY_VERIFY_WITH_TIMEOUT(helpersOn(helper, file).isEmpty(),
+                                 platform::kChildLifetimeSeconds * 1000 / 2);
+    }
+
+    void keepsADeadlineOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("helper");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("page drawer") << TAMBLORIN_PDF_PAGE_DRAWER << "slow.pdf" << slowPdf();
+        // Some ten seconds of decoding: no lower resolution to decode instead.
+        QTest::newRow("importer's decoder")
+            << TAMBLORIN_IMPORTER_DECODER << "slow.jp2" << Jp2Codestream(9000, 9000, 0);
+    }
+
+    void keepsADeadlineOfItsOwn()
+    {
+        // Started by a parent that never stops it, it stops itself.
+        QFETCH(QString, helper);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QProcess child;
+        child.start(helper, {Write(dir_.path(), name, bytes)});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForFinished(platform::kChildLifetimeSeconds * 1000 * 2));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    }
+};
+
+QTEST_MAIN(HelperLifetimeTest)
+#include "tst_helperlifetime.moc"
