@@ -1,7 +1,9 @@
 #include "GraphicsImporter.h"
 
 #include "ImporterHeader.h"
+#include "MagickToSrgb.h"
 #include "PictureFileReader.h"
+#include "SrgbConversion.h"
 
 #include <Magick++.h>
 #include <QFile>
@@ -126,16 +128,9 @@ bool decodeWithMagick(const QString& path, const MagickCoder& coder, std::vector
         image.subImage(0);
         image.subRange(1);
         image.read(blob);
-        const qint64 w = image.columns();
-        const qint64 h = image.rows();
-        if (!PictureSizeAllowed(w, h))
-            return false;
-        QImage out(int(w), int(h), QImage::Format_ARGB32);
+        QImage out = MagickImageToSrgb(image);
         if (out.isNull())
             return false;
-        const char* map = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRA" : "ARGB";
-        for (int y = 0; y < out.height(); ++y)
-            image.write(0, y, w, 1, map, Magick::CharPixel, out.scanLine(y));
         images.push_back(std::move(out));
         return true;
     } catch (const Magick::Exception&) {
@@ -216,6 +211,7 @@ bool decodeIcns(const QString& path, std::vector<QImage>& images, bool& refused)
         spent += qint64(image.width()) * image.height();
         if (spent > kMaxFilePixels)
             break;
+        ConvertToSrgb(image);
         images.push_back(std::move(image));
     }
     refused = images.empty() && count > 0 && tooLarge == count;

@@ -11,7 +11,7 @@ namespace platform {
 // The system picture importer: Photoshop, PICT and JPEG 2000 files through
 // Magick++, icon files (.icns) through Qt's icns plugin. The decoder is chosen
 // by the file's suffix and named explicitly; no library guesses a format from
-// the content. Images count from 0.
+// the content. Every image is brought into sRGB. Images count from 0.
 class GraphicsImporter {
 public:
     // Whether the importer is available. Present unless declared absent.

@@ -2,6 +2,7 @@
 
 #include "JpegLayout.h"
 #include "PngLayout.h"
+#include "SrgbConversion.h"
 #include "TiffLayout.h"
 
 #include <QFile>
@@ -161,6 +162,7 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
         return unreadable;
     if (!PictureSizeAllowed(image.width(), image.height()))
         return refused;
+    ConvertToSrgb(image);
     PictureFileRead result{ReadOutcome::Decoded, {}};
     if (carriesMask(format) && image.hasAlphaChannel())
         result.picture.mask = std::make_shared<Picture>(MaskFromAlpha(image));
