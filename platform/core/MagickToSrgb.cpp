@@ -1,6 +1,7 @@
 #include "MagickToSrgb.h"
 
 #include "PictureFileReader.h"
+#include "SrgbConversion.h"
 
 #include <Magick++.h>
 #include <QColorSpace>
@@ -16,21 +17,25 @@ const Magick::Blob& srgbProfile()
     return blob;
 }
 
-// Whether the embedded profile describes sRGB itself, so that converting
-// through it would only cost time.
-bool isSrgbProfile(const Magick::Blob& profile)
+bool isRgbOrGrey(const Magick::Image& image)
 {
-    const QColorSpace space = QColorSpace::fromIccProfile(
-        QByteArray::fromRawData(static_cast<const char*>(profile.data()), qsizetype(profile.length())));
-    return space == QColorSpace::SRgb;
+    const Magick::ColorspaceType space = image.colorSpace();
+    return space == Magick::sRGBColorspace || space == Magick::GRAYColorspace;
 }
 
-// Through the embedded profile, when there is one that can be used.
+// The embedded profile as Qt can apply it: matrix and curves over RGB or
+// grey pixels. Qt converts those several times faster than Magick++ does.
+QColorSpace qtColourSpace(const Magick::Image& image, const Magick::Blob& profile)
+{
+    if (profile.length() == 0 || !isRgbOrGrey(image))
+        return {};
+    return QColorSpace::fromIccProfile(QByteArray::fromRawData(
+        static_cast<const char*>(profile.data()), qsizetype(profile.length())));
+}
+
+// Through Magick++ for the profiles Qt cannot apply: CMYK, tables, Lab.
 void convertThroughProfile(Magick::Image& image)
 {
-    const Magick::Blob embedded = image.iccColorProfile();
-    if (embedded.length() == 0 || isSrgbProfile(embedded))
-        return;
     try {
         image.profile("ICC", srgbProfile());
     } catch (const Magick::Exception&) {
@@ -43,12 +48,17 @@ void convertThroughProfile(Magick::Image& image)
 
 QImage MagickImageToSrgb(Magick::Image& image)
 {
-    convertThroughProfile(image);
-    // Without a profile, CMYK, Lab and the other models are converted by
-    // their definitions. Grey is written out as equal red, green and blue.
-    const Magick::ColorspaceType space = image.colorSpace();
-    if (space != Magick::sRGBColorspace && space != Magick::GRAYColorspace)
+    const Magick::Blob embedded = image.iccColorProfile();
+    const QColorSpace space = qtColourSpace(image, embedded);
+    if (embedded.length() > 0 && !space.isValid())
+        convertThroughProfile(image);
+    // Without a usable profile, CMYK, Lab and the other models are converted
+    // by their definitions.
+    if (!isRgbOrGrey(image))
         image.colorSpace(Magick::sRGBColorspace);
+    // Grey is the red channel: the Photoshop decoder leaves green and blue
+    // white in a grey file with a profile.
+    const bool grey = image.colorSpace() == Magick::GRAYColorspace;
     const qint64 w = image.columns();
     const qint64 h = image.rows();
     if (!PictureSizeAllowed(w, h))
@@ -56,9 +66,12 @@ QImage MagickImageToSrgb(Magick::Image& image)
     QImage out(int(w), int(h), QImage::Format_ARGB32);
     if (out.isNull())
         return {};
-    const char* map = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRA" : "ARGB";
+    const char* map = grey ? (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "RRRA" : "ARRR")
+                           : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRA" : "ARGB");
     for (int y = 0; y < out.height(); ++y)
         image.write(0, y, size_t(w), 1, map, Magick::CharPixel, out.scanLine(y));
+    out.setColorSpace(space);
+    ConvertToSrgb(out);
     return out;
 }
 

@@ -151,6 +151,11 @@ void TestColourSpaces::readInSrgb_data()
         << "g.psd" << EncodeWithMagick(grey, "PSD") << "QuickTime" << Colours(3, qRgb(128, 128, 128));
     QTest::newRow("grey PSD of gamma 1.8")
         << "g.psd" << EncodeWithMagick(grey, "PSD", greyProfile) << "QuickTime" << lighterGrey;
+    // Qt reads no profile over Lab: Magick++ converts through it. Grey 128
+    // is lightness 50.2, which sRGB writes as 119.
+    QTest::newRow("grey PSD of lightness")
+        << "g.psd" << EncodeWithMagick(grey, "PSD", GreyProfile(1.0, "Lab ")) << "QuickTime"
+        << Colours(3, qRgb(119, 119, 119));
 
     // A damaged profile leaves the colours as stored.
     QImage untagged = stripes;
@@ -167,6 +172,9 @@ void TestColourSpaces::readInSrgb_data()
         << "d.psd"
         << WithEmbeddedProfileDamaged(EncodeWithMagick(untagged, "PSD", AdobeProfile()), AdobeProfile())
         << "QuickTime" << kStripeColours;
+    QTest::newRow("grey PSD with a damaged profile")
+        << "d.psd" << WithEmbeddedProfileDamaged(EncodeWithMagick(grey, "PSD", greyProfile), greyProfile)
+        << "QuickTime" << Colours(3, qRgb(128, 128, 128));
 }
 
 void TestColourSpaces::readInSrgb()

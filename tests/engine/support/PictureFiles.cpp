@@ -472,7 +472,7 @@ QByteArray iccText(const char* text)
 
 } // namespace
 
-QByteArray GreyProfile(double gamma)
+QByteArray GreyProfile(double gamma, const char* connection)
 {
     constexpr double kD50[] = {0.9642, 1.0, 0.8249};
     QByteArray curve("curv\0\0\0\0\0\0\0\x01\0\0", 14);
@@ -496,10 +496,10 @@ QByteArray GreyProfile(double gamma)
         data += tags[i].second;
         data.append(QByteArray((4 - data.size() % 4) % 4, '\0'));
     }
-    // The header of a version 4 display profile of grey over XYZ.
+    // The header of a version 4 display profile of grey.
     QByteArray header(128, '\0');
     header.replace(8, 4, QByteArray("\x04\x20\0\0", 4));
-    header.replace(12, 12, "mntrGRAYXYZ ");
+    header.replace(12, 12, QByteArray("mntrGRAY") + QByteArray(connection, 4));
     header.replace(36, 4, "acsp");
     putS15Fixed16(header, 68, kD50[0]);
     putS15Fixed16(header, 72, kD50[1]);

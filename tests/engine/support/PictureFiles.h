@@ -27,8 +27,9 @@ QByteArray EncodeCmykWithMagick(const QImage& image, const char* coder);
 // the JPEG, an iCCP chunk after the header of the PNG.
 QByteArray JpegWithProfile(QByteArray jpeg, const QByteArray& profile);
 QByteArray PngWithProfile(QByteArray png, const QByteArray& profile);
-// An ICC profile of grey with that gamma.
-QByteArray GreyProfile(double gamma);
+// An ICC profile of grey with that gamma, over the profile connection space
+// "XYZ " or "Lab " (where the curve gives the lightness).
+QByteArray GreyProfile(double gamma, const char* connection = "XYZ ");
 // An uncompressed big-endian TIFF, with an alpha channel when the image has one.
 QByteArray BigEndianTiff(const QImage& image);
 // A little-endian TIFF of 8-bit RGB samples, its top half red and its bottom
