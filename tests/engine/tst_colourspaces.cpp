@@ -147,6 +147,9 @@ void TestColourSpaces::readInSrgb_data()
         << "g.jpg" << JpegWithProfile(Encode(grey, "jpeg", 95), greyProfile) << "JPEG" << lighterGrey;
     QTest::newRow("grey PNG of gamma 1.8")
         << "g.png" << PngWithProfile(Encode(grey, "png"), greyProfile) << "PNG" << lighterGrey;
+    QTest::newRow("16-bit grey PNG of gamma 1.8")
+        << "g.png" << PngWithProfile(Encode(grey.convertToFormat(QImage::Format_Grayscale16), "png"), greyProfile)
+        << "PNG" << lighterGrey;
     QTest::newRow("untagged grey PSD")
         << "g.psd" << EncodeWithMagick(grey, "PSD") << "QuickTime" << Colours(3, qRgb(128, 128, 128));
     QTest::newRow("grey PSD of gamma 1.8")
