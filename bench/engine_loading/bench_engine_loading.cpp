@@ -6,10 +6,18 @@
 // PNG decoder alone costs at that size. A one-page PDF drawn by the page
 // drawer, in a process of its own, against the same page drawn here: the
 // difference, some 26 ms, is what starting the drawer costs.
+// Bringing pictures into sRGB: the same 24-megapixel photograph as a JPEG
+// tagged sRGB and in Adobe RGB; the sRGB one must cost what the untagged one
+// costs (no work at all), the Adobe RGB one the conversion on top, measured
+// alone too. A 6-megapixel Photoshop file through Magick++, untagged, in
+// Adobe RGB and in CMYK, shows the importer's share.
 #include "engine/PicLoader.h"
 #include "platform/core/JpegLayout.h"
 #include "platform/core/PdfReader.h"
+#include "platform/core/SrgbConversion.h"
 
+#include <Magick++.h>
+#include <QColorSpace>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -144,6 +152,83 @@ BENCHMARK(BM_QtJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QtPng)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderPng)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+QImage tagged(QImage image, QColorSpace::NamedColorSpace space)
+{
+    image.setColorSpace(QColorSpace::SRgb);
+    image.convertToColorSpace(space);
+    return image;
+}
+
+void writePsd(const QImage& picture, const QString& path, const QByteArray& profile, bool cmyk)
+{
+    Magick::Image image(picture.width(), picture.height(), "BGRA", Magick::CharPixel,
+                        picture.convertToFormat(QImage::Format_ARGB32).constBits());
+    image.matte(false);
+    if (!profile.isEmpty())
+        image.profile("ICC", Magick::Blob(profile.constData(), size_t(profile.size())));
+    if (cmyk)
+        image.colorSpace(Magick::CMYKColorspace);
+    image.write(("PSD:" + path).toStdString());
+}
+
+struct ColourFiles {
+    QTemporaryDir dir;
+    QString srgb, adobe, psd, adobePsd, cmykPsd;
+    QImage adobePicture;
+    ColourFiles()
+    {
+        const QImage image = photo();
+        srgb = dir.filePath("srgb.jpg");
+        adobe = dir.filePath("adobe.jpg");
+        QImageWriter(srgb, "jpeg").write(tagged(image, QColorSpace::SRgb));
+        adobePicture = tagged(image, QColorSpace::AdobeRgb);
+        QImageWriter(adobe, "jpeg").write(adobePicture);
+
+        Magick::InitializeMagick(nullptr);
+        const QImage small = photo(3000, 2000);
+        psd = dir.filePath("untagged.psd");
+        adobePsd = dir.filePath("adobe.psd");
+        cmykPsd = dir.filePath("cmyk.psd");
+        writePsd(small, psd, {}, false);
+        writePsd(tagged(small, QColorSpace::AdobeRgb), adobePsd,
+                 QColorSpace(QColorSpace::AdobeRgb).iccProfile(), false);
+        writePsd(small, cmykPsd, {}, true);
+    }
+};
+
+ColourFiles& colourFiles()
+{
+    static ColourFiles f;
+    return f;
+}
+
+// The conversion alone, in place, on a picture decoded beforehand.
+void BM_ConvertAdobeRgb(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QImage image = colourFiles().adobePicture.copy();
+        state.ResumeTiming();
+        platform::ConvertToSrgb(image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+
+void BM_LoaderSrgbJpeg(benchmark::State& s) { loader(s, colourFiles().srgb); }
+void BM_QtAdobeRgbJpeg(benchmark::State& s) { bareQt(s, colourFiles().adobe, "jpeg"); }
+void BM_LoaderAdobeRgbJpeg(benchmark::State& s) { loader(s, colourFiles().adobe); }
+void BM_LoaderUntaggedPsd(benchmark::State& s) { loader(s, colourFiles().psd); }
+void BM_LoaderAdobeRgbPsd(benchmark::State& s) { loader(s, colourFiles().adobePsd); }
+void BM_LoaderCmykPsd(benchmark::State& s) { loader(s, colourFiles().cmykPsd); }
+
+BENCHMARK(BM_ConvertAdobeRgb)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderSrgbJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_QtAdobeRgbJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderAdobeRgbJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderUntaggedPsd)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderAdobeRgbPsd)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderCmykPsd)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
