@@ -135,6 +135,9 @@ void TestColourSpaces::readInSrgb_data()
     // Magick++ takes the pixels as they are and embeds the profile.
     QTest::newRow("Adobe RGB PSD")
         << "a.psd" << EncodeWithMagick(adobe, "PSD", AdobeProfile()) << "QuickTime" << kStripeColours;
+    QTest::newRow("icon file of an Adobe RGB PNG")
+        << "a.icns" << IcnsOf({{"ic07", Encode(adobe.scaled(128, 128), "png")}}) << "QuickTime"
+        << kStripeColours;
     QTest::newRow("CMYK PSD") << "a.psd" << EncodeCmykWithMagick(stripes, "PSD") << "QuickTime"
                               << kStripeColours;
 
