@@ -3,20 +3,29 @@
 // the detection and the walk over the JPEG's segments under 20 ms of it. A
 // 12000 x 9000 JPEG, over the cap, opens at half size in under 1.5 s. A plain
 // 10000 x 10000 PNG, at the cap and a few hundred kilobytes, shows what the
-// PNG decoder alone costs at that size.
+// PNG decoder alone costs at that size. A one-page PDF and a small Photoshop
+// file show what starting the helper costs.
 //
 // Hostile and heavy files, each read by its helper in a process of its own
 // (the PDF page drawer, the importer's decoder): what the program waits for
 // the picture or the message. None should take more than 2 s; a file stopped
-// at the deadline takes about 1.6 s. A one-page PDF and a small Photoshop file
-// show what starting the helper costs. Large JPEG 2000 pictures open at a
+// at the deadline takes about 1.6 s. Large JPEG 2000 pictures open at a
 // lower resolution.
+//
+// Bringing pictures into sRGB: the same 24-megapixel photograph as a JPEG
+// tagged sRGB and in Adobe RGB; the sRGB one must cost what the untagged one
+// costs (no work at all), the Adobe RGB one the conversion on top, measured
+// alone too. A 6-megapixel Photoshop file, untagged, in Adobe RGB and in CMYK,
+// shows the importer's share.
 #include "engine/PicLoader.h"
 #include "platform/core/JpegLayout.h"
 #include "platform/core/PdfReader.h"
+#include "platform/core/SrgbConversion.h"
 #include "support/BuiltHelpers.h"
 #include "support/PictureFiles.h"
 
+#include <Magick++.h>
+#include <QColorSpace>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -91,6 +100,7 @@ void bareQt(benchmark::State& state, const QString& path, const char* format)
 // count: the pictures the list must hold.
 void loader(benchmark::State& state, const QString& path, int count = 1)
 {
+    UseBuiltHelpers();
     for (auto _ : state) {
         auto list = PicLoader::LoadPictures(QFileInfo(path));
         if (!list || list->Count() != count)
@@ -127,11 +137,7 @@ void BM_LoaderOversizeJpeg(benchmark::State& state)
     }
 }
 
-void BM_LoaderPdfPage(benchmark::State& state)
-{
-    UseBuiltHelpers();
-    loader(state, files().pdf);
-}
+void BM_LoaderPdfPage(benchmark::State& state) { loader(state, files().pdf); }
 
 void BM_QtHugePng(benchmark::State& s) { bareQt(s, files().hugePng, "png"); }
 void BM_LoaderHugePng(benchmark::State& s) { loader(s, files().hugePng); }
@@ -162,7 +168,6 @@ QTemporaryDir& folder()
 template <typename Make>
 void load(benchmark::State& state, const char* name, Make make, int count)
 {
-    UseBuiltHelpers();
     loader(state, Write(folder().path(), QString::fromLatin1(name), make()), count);
 }
 
@@ -209,6 +214,82 @@ BENCHMARK(BM_Jp2_6000x4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Jp2_9000x9000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Jp2_9000x9000OneResolution)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+QImage tagged(QImage image, QColorSpace::NamedColorSpace space)
+{
+    image.setColorSpace(QColorSpace::SRgb);
+    image.convertToColorSpace(space);
+    return image;
+}
+
+void writePsd(const QImage& picture, const QString& path, const QByteArray& profile, bool cmyk)
+{
+    Magick::Image image(picture.width(), picture.height(), "BGRA", Magick::CharPixel,
+                        picture.convertToFormat(QImage::Format_ARGB32).constBits());
+    image.matte(false);
+    if (!profile.isEmpty())
+        image.profile("ICC", Magick::Blob(profile.constData(), size_t(profile.size())));
+    if (cmyk)
+        image.colorSpace(Magick::CMYKColorspace);
+    image.write(("PSD:" + path).toStdString());
+}
+
+struct ColourFiles {
+    QTemporaryDir dir;
+    QString srgb, adobe, psd, adobePsd, cmykPsd;
+    QImage adobePicture;
+    ColourFiles()
+    {
+        const QImage image = photo();
+        srgb = dir.filePath("srgb.jpg");
+        adobe = dir.filePath("adobe.jpg");
+        QImageWriter(srgb, "jpeg").write(tagged(image, QColorSpace::SRgb));
+        adobePicture = tagged(image, QColorSpace::AdobeRgb);
+        QImageWriter(adobe, "jpeg").write(adobePicture);
+
+        Magick::InitializeMagick(nullptr);
+        const QImage small = photo(3000, 2000);
+        psd = dir.filePath("untagged.psd");
+        adobePsd = dir.filePath("adobe.psd");
+        cmykPsd = dir.filePath("cmyk.psd");
+        writePsd(small, psd, {}, false);
+        writePsd(tagged(small, QColorSpace::AdobeRgb), adobePsd,
+                 QColorSpace(QColorSpace::AdobeRgb).iccProfile(), false);
+        writePsd(small, cmykPsd, {}, true);
+    }
+};
+
+ColourFiles& colourFiles()
+{
+    static ColourFiles f;
+    return f;
+}
+
+// The conversion alone, in place, on a picture decoded beforehand.
+void BM_ConvertAdobeRgb(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QImage image = colourFiles().adobePicture.copy();
+        state.ResumeTiming();
+        platform::ConvertToSrgb(image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+
+void BM_LoaderSrgbJpeg(benchmark::State& s) { loader(s, colourFiles().srgb); }
+void BM_QtAdobeRgbJpeg(benchmark::State& s) { bareQt(s, colourFiles().adobe, "jpeg"); }
+void BM_LoaderAdobeRgbJpeg(benchmark::State& s) { loader(s, colourFiles().adobe); }
+void BM_LoaderUntaggedPsd(benchmark::State& s) { loader(s, colourFiles().psd); }
+void BM_LoaderAdobeRgbPsd(benchmark::State& s) { loader(s, colourFiles().adobePsd); }
+void BM_LoaderCmykPsd(benchmark::State& s) { loader(s, colourFiles().cmykPsd); }
+
+BENCHMARK(BM_ConvertAdobeRgb)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderSrgbJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_QtAdobeRgbJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderAdobeRgbJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderUntaggedPsd)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderAdobeRgbPsd)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderCmykPsd)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

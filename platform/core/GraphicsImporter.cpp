@@ -3,7 +3,9 @@
 #include "ChildPicture.h"
 #include "ImporterHeader.h"
 #include "Jp2Reader.h"
+#include "MagickToSrgb.h"
 #include "PictureFileReader.h"
+#include "SrgbConversion.h"
 
 #include <Magick++.h>
 #include <QFile>
@@ -106,24 +108,10 @@ bool readBlob(const QString& path, Magick::Blob& blob)
     return true;
 }
 
-// The picture as Qt holds it: the importer's one step from Magick++ to Qt.
-QImage toQImage(Magick::Image& image)
-{
-    const qint64 w = image.columns();
-    const qint64 h = image.rows();
-    QImage out(int(w), int(h), QImage::Format_ARGB32);
-    if (out.isNull())
-        return out;
-    const char* map = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "BGRA" : "ARGB";
-    for (int y = 0; y < out.height(); ++y)
-        image.write(0, y, w, 1, map, Magick::CharPixel, out.scanLine(y));
-    return out;
-}
-
-// Adds the picture to the images; false when it cannot be made.
+// The picture as Qt holds it, in sRGB: the importer's one step from Magick++ to Qt.
 bool addConverted(Magick::Image& image, std::vector<QImage>& images)
 {
-    QImage out = toQImage(image);
+    QImage out = MagickImageToSrgb(image);
     if (out.isNull())
         return false;
     images.push_back(std::move(out));
@@ -300,6 +288,7 @@ bool decodeIcns(const QString& path, std::vector<QImage>& images, bool& refused)
         spent += qint64(image.width()) * image.height();
         if (spent > kMaxFilePixels)
             break;
+        ConvertToSrgb(image);
         images.push_back(std::move(image));
     }
     refused = images.empty() && count > 0 && tooLarge == count;

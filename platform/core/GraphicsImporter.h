@@ -11,9 +11,9 @@ namespace platform {
 // The system picture importer: Photoshop, PICT and JPEG 2000 files through
 // Magick++, icon files (.icns) through Qt's icns plugin. The decoder is chosen
 // by the file's suffix and named explicitly; no library guesses a format from
-// the content. Images count from 0. Magick++ decodes in the importer's
-// decoder, tamblorin-importer, a process of its own stopped at
-// kChildDeadlineMs (see ChildPicture.h).
+// the content. Every image is brought into sRGB. Images count from 0. Magick++
+// decodes in the importer's decoder, tamblorin-importer, a process of its own
+// stopped at kChildDeadlineMs (see ChildPicture.h).
 class GraphicsImporter {
 public:
     // Whether the importer is available. Present unless declared absent.

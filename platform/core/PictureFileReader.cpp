@@ -2,6 +2,7 @@
 
 #include "JpegLayout.h"
 #include "PngLayout.h"
+#include "SrgbConversion.h"
 #include "TiffLayout.h"
 
 #include <QFile>
@@ -181,6 +182,7 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
         return unreadable;
     if (!PictureSizeAllowed(image.width(), image.height()))
         return refused;
+    ConvertToSrgb(image);
     return {ReadOutcome::Decoded, SplitIntoPictureAndMask(std::move(image), carriesMask(format))};
 }
 

@@ -74,7 +74,8 @@ struct PictureFileRead {
 // Reads the first image of a file with Qt's decoder for that format, never
 // guessing the format from the content. JPEG and TIFF pictures are turned
 // upright as their stored orientation says. PNG, TIFF and GIF give their mask
-// from the alpha channel; JPEG and BMP give none.
+// from the alpha channel; JPEG and BMP give none. The picture is brought into
+// sRGB through the colour space its file embeds.
 PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format);
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QtEndian>
+#include <cstring>
 
 namespace picturefiles {
 
@@ -39,17 +40,40 @@ QByteArray Encode(const QImage& image, const char* qtFormat, int quality)
     return bytes;
 }
 
-QByteArray EncodeWithMagick(const QImage& image, const char* coder)
+namespace {
+
+template <typename Prepare>
+QByteArray encodeWithMagick(const QImage& image, const char* coder, Prepare prepare)
 {
     static const bool initialised = [] { Magick::InitializeMagick(nullptr); return true; }();
     (void)initialised;
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     Magick::Image magick(argb.width(), argb.height(), "BGRA", Magick::CharPixel, argb.constBits());
     magick.matte(image.hasAlphaChannel());
+    if (image.format() == QImage::Format_Grayscale8)
+        magick.colorSpace(Magick::GRAYColorspace);
+    prepare(magick);
     magick.magick(coder);
     Magick::Blob blob;
     magick.write(&blob);
     return QByteArray(static_cast<const char*>(blob.data()), qsizetype(blob.length()));
+}
+
+} // namespace
+
+QByteArray EncodeWithMagick(const QImage& image, const char* coder, const QByteArray& profile)
+{
+    return encodeWithMagick(image, coder, [&profile](Magick::Image& magick) {
+        // Without a profile of its own, the picture is only tagged.
+        if (!profile.isEmpty())
+            magick.profile("ICC", Magick::Blob(profile.constData(), size_t(profile.size())));
+    });
+}
+
+QByteArray EncodeCmykWithMagick(const QImage& image, const char* coder)
+{
+    return encodeWithMagick(image, coder,
+                            [](Magick::Image& magick) { magick.colorSpace(Magick::CMYKColorspace); });
 }
 
 QByteArray BigEndianTiff(const QImage& image)
@@ -201,6 +225,17 @@ QByteArray JpegWithOrientation(const QImage& image, quint16 orientation)
     qToBigEndian<quint16>(quint16(exif.size() + 2), length);
     segment.append(length, 2).append(exif);
     return JpegWithoutJfif(image).insert(2, segment);
+}
+
+QByteArray JpegWithProfile(QByteArray jpeg, const QByteArray& profile)
+{
+    // One segment holds the whole profile: its name, sequence number 1 of 1.
+    const QByteArray data = QByteArray("ICC_PROFILE\0\x01\x01", 14) + profile;
+    if (data.size() + 2 > 0xFFFF)
+        qFatal("profile too large for one segment");
+    QByteArray segment("\xFF\xE2\0\0", 4);
+    qToBigEndian<quint16>(quint16(data.size() + 2), segment.data() + 2);
+    return jpeg.insert(2, segment + data);
 }
 
 QByteArray JpegWithRepeatedScan(const QImage& image, int repeats)
@@ -440,6 +475,13 @@ QByteArray PngWithCompressedTexts(const QImage& image, int texts)
     return Encode(image, "png").insert(33, pngChunk("zTXt", text).repeated(texts));
 }
 
+QByteArray PngWithProfile(QByteArray png, const QByteArray& profile)
+{
+    // The profile's name, the compression method 0, the deflated profile.
+    const QByteArray data = QByteArray("icc\0\0", 5) + qCompress(profile).mid(4);
+    return png.insert(33, pngChunk("iCCP", data));
+}
+
 QByteArray PngHeader(quint32 width, quint32 height)
 {
     QByteArray ihdr("IHDR");
@@ -457,6 +499,78 @@ QByteArray PngHeader(quint32 width, quint32 height)
     png.append(word, 4);
     png.append(QByteArray(64, '\0'));
     return png;
+}
+
+namespace {
+
+void putS15Fixed16(QByteArray& bytes, qsizetype at, double value)
+{
+    qToBigEndian<qint32>(qint32(qRound(value * 65536)), bytes.data() + at);
+}
+
+QByteArray iccXyz(double x, double y, double z)
+{
+    QByteArray tag("XYZ \0\0\0\0", 8);
+    tag.resize(20);
+    putS15Fixed16(tag, 8, x);
+    putS15Fixed16(tag, 12, y);
+    putS15Fixed16(tag, 16, z);
+    return tag;
+}
+
+QByteArray iccText(const char* text)
+{
+    // A multi-localised Unicode text of one English record.
+    const QString value = QString::fromLatin1(text);
+    QByteArray tag("mluc\0\0\0\0\0\0\0\x01\0\0\0\x0C" "enUS", 20);
+    tag.resize(28);
+    qToBigEndian<quint32>(quint32(value.size() * 2), tag.data() + 20);
+    qToBigEndian<quint32>(28, tag.data() + 24);
+    for (const QChar c : value) {
+        char unit[2];
+        qToBigEndian<quint16>(c.unicode(), unit);
+        tag.append(unit, 2);
+    }
+    return tag;
+}
+
+} // namespace
+
+QByteArray GreyProfile(double gamma, const char* connection)
+{
+    constexpr double kD50[] = {0.9642, 1.0, 0.8249};
+    QByteArray curve("curv\0\0\0\0\0\0\0\x01\0\0", 14);
+    qToBigEndian<quint16>(quint16(qRound(gamma * 256)), curve.data() + 12);
+    const std::pair<const char*, QByteArray> tags[] = {
+        {"desc", iccText("Grey")},
+        {"cprt", iccText("none")},
+        {"wtpt", iccXyz(kD50[0], kD50[1], kD50[2])},
+        {"kTRC", curve},
+    };
+    const qsizetype count = qsizetype(std::size(tags));
+    QByteArray table(4 + 12 * count, '\0');
+    qToBigEndian<quint32>(quint32(count), table.data());
+    QByteArray data;
+    const qsizetype dataStart = 128 + table.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        char* entry = table.data() + 4 + 12 * i;
+        memcpy(entry, tags[i].first, 4);
+        qToBigEndian<quint32>(quint32(dataStart + data.size()), entry + 4);
+        qToBigEndian<quint32>(quint32(tags[i].second.size()), entry + 8);
+        data += tags[i].second;
+        data.append(QByteArray((4 - data.size() % 4) % 4, '\0'));
+    }
+    // The header of a version 4 display profile of grey.
+    QByteArray header(128, '\0');
+    header.replace(8, 4, QByteArray("\x04\x20\0\0", 4));
+    header.replace(12, 12, QByteArray("mntrGRAY") + QByteArray(connection, 4));
+    header.replace(36, 4, "acsp");
+    putS15Fixed16(header, 68, kD50[0]);
+    putS15Fixed16(header, 72, kD50[1]);
+    putS15Fixed16(header, 76, kD50[2]);
+    QByteArray profile = header + table + data;
+    qToBigEndian<quint32>(quint32(profile.size()), profile.data());
+    return profile;
 }
 
 QString Write(const QString& folder, const QString& name, const QByteArray& bytes)

@@ -18,7 +18,18 @@ QImage Sample(bool withAlpha);
 // writes GIF, PSD, PICT and JPEG 2000. Magick++ is never asked for TIFF: its
 // TIFF module takes over libtiff's error handlers for the whole process.
 QByteArray Encode(const QImage& image, const char* qtFormat, int quality = -1);
-QByteArray EncodeWithMagick(const QImage& image, const char* coder);
+// Magick++ writes the pixels as they are, tagged with the ICC profile when one
+// is given; a Grayscale8 picture is written as grey.
+QByteArray EncodeWithMagick(const QImage& image, const char* coder, const QByteArray& profile = {});
+// The picture converted by Magick++ to CMYK by the colour model's definition.
+QByteArray EncodeCmykWithMagick(const QImage& image, const char* coder);
+// The file tagged with that ICC profile: an APP2 segment after the start of
+// the JPEG, an iCCP chunk after the header of the PNG.
+QByteArray JpegWithProfile(QByteArray jpeg, const QByteArray& profile);
+QByteArray PngWithProfile(QByteArray png, const QByteArray& profile);
+// An ICC profile of grey with that gamma, over the profile connection space
+// "XYZ " or "Lab " (where the curve gives the lightness).
+QByteArray GreyProfile(double gamma, const char* connection = "XYZ ");
 // An uncompressed big-endian TIFF, with an alpha channel when the image has one.
 QByteArray BigEndianTiff(const QImage& image);
 // A little-endian TIFF of 8-bit RGB samples, its top half red and its bottom
