@@ -16,6 +16,9 @@ using platform::Int;
 
 constexpr QRgb kRed = 0xFF0000, kYellow = 0xFFFF00, kBlack = 0x000000;
 constexpr int kHandle = 10;
+// Two handles side by side: the smallest square whose handles can both be
+// seen and grabbed.
+constexpr int kLeastSide = 2 * kHandle;
 
 struct HandleColours {
     QRgb topLeft, bottomRight;
@@ -51,6 +54,24 @@ HandleColours ClampForDrag()
     }
 }
 
+// After a drag step the square stays inside the fitted picture with a side of
+// at least kLeastSide (the picture's short side when that is less): pushed
+// into an edge, it stops against it; a dragged top-left corner stops short of
+// the other one, which stays.
+void KeepSquareUsable()
+{
+    const int shortSide = std::min(CropXmax - CropXmin, CropYmax - CropYmin);
+    const int least = std::min(kLeastSide, shortSide);
+    if (DragSelect == 0 && CropSize < least) {
+        LTCropX += CropSize - least;
+        LTCropY += CropSize - least;
+    }
+    const int fits = std::min(CropXmax - LTCropX, CropYmax - LTCropY);
+    CropSize = std::clamp(std::min(CropSize, fits), least, shortSide);
+    LTCropX = std::clamp(LTCropX, CropXmin, CropXmax - CropSize);
+    LTCropY = std::clamp(LTCropY, CropYmin, CropYmax - CropSize);
+}
+
 void DrawFrame(platform::Graphics& g)
 {
     g.setPenSize(1, 1);
@@ -77,6 +98,8 @@ void DrawCropRect()
     mw.WipeCanvasSurface();
 
     const HandleColours colours = ClampForDrag();
+    if (DragSelect >= 0 && DragSelect <= 2)
+        KeepSquareUsable();
     RBCropX = LTCropX + CropSize;
     RBCropY = LTCropY + CropSize;
 
