@@ -13,11 +13,11 @@ int main(int argc, char** argv)
 
     // The open handler runs inside the event loop; files named on the command
     // line (as a desktop file's %F passes them) follow it.
-    const QStringList documents = application.arguments().mid(1);
+    const QList<platform::CommandLineFile> documents = application.CommandLineFiles();
     QTimer::singleShot(0, app.get(), [&app, documents] {
         app->Event_Open();
-        for (const QString& path : documents)
-            app->Event_OpenDocument(path);
+        for (const platform::CommandLineFile& document : documents)
+            app->Event_OpenCommandLineFile(document);
     });
     const int status = application.exec();
     ReleaseProgram();

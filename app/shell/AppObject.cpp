@@ -42,6 +42,14 @@ void call(const std::function<void()>& routine)
         routine();
 }
 
+// "File not found (photo.png).", for a file that the program was asked to
+// open but cannot find.
+void ShowFileNotFound(const QString& path)
+{
+    platform::MsgBox(RiravBasic::StrFileNotFound + QStringLiteral(" (") + QFileInfo(path).fileName()
+                     + QStringLiteral(")."));
+}
+
 QString warningTitle()
 {
     return RiravBasic::Warning + QStringLiteral(" !");
@@ -216,9 +224,9 @@ void AppObject::Event_Open()
     call(app.QuickHelp.LaunchIntroTour);
 
     opened_ = true;
-    const QStringList waiting = std::exchange(waitingDocuments_, {});
-    for (const QString& path : waiting)
-        Event_OpenDocument(path);
+    const QList<platform::CommandLineFile> waiting = std::exchange(waitingDocuments_, {});
+    for (const platform::CommandLineFile& file : waiting)
+        OpenDocument(file);
 }
 
 void AppObject::CentreMainWindow()
@@ -354,10 +362,25 @@ bool AppObject::ICanClose()
 
 void AppObject::Event_OpenDocument(const QString& path)
 {
+    OpenDocument({path, true});
+}
+
+void AppObject::Event_OpenCommandLineFile(const platform::CommandLineFile& file)
+{
+    OpenDocument(file);
+}
+
+void AppObject::OpenDocument(const platform::CommandLineFile& file)
+{
     if (!opened_) {
-        waitingDocuments_ << path;
+        waitingDocuments_ << file;
         return;
     }
+    if (!file.representable) {
+        ShowFileNotFound(file.path);
+        return;
+    }
+    const QString& path = file.path;
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     if (!ICanClose())
@@ -375,8 +398,7 @@ void AppObject::ReadThisFile(const QString& path)
     }
     OpenRecentModule_200::DeleteRecent(file.absoluteFilePath());
     WritePreferences();
-    platform::MsgBox(RiravBasic::StrFileNotFound + QStringLiteral(" (") + file.fileName()
-                     + QStringLiteral(")."));
+    ShowFileNotFound(path);
 }
 
 void AppObject::OpenFromOutside(const QString& absolutePath)

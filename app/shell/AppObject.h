@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/Application.h"
+
 #include <QHash>
 #include <QObject>
 #include <QStringList>
@@ -34,6 +36,9 @@ public:
     // A file the system asks the program to open; a missing one is ignored.
     // Before Event_Open has run, the file waits for it.
     void Event_OpenDocument(const QString& path);
+    // The same for a file named on the command line; a name the system cannot
+    // represent is said to be not found.
+    void Event_OpenCommandLineFile(const platform::CommandLineFile& file);
 
     bool DoClose();
     bool ICanClose();
@@ -68,12 +73,13 @@ private:
     // Asks the unsaved-changes question; true when the work may be dropped.
     bool MayDropTheWork();
     void OpenFromOutside(const QString& absolutePath);
+    void OpenDocument(const platform::CommandLineFile& file);
 
     MainWindowFactory factory_;
     std::unique_ptr<MainWindowPort> mainWindow_;
     QHash<QString, std::function<bool()>> handlers_;
     bool opened_ = false;
-    QStringList waitingDocuments_;
+    QList<platform::CommandLineFile> waitingDocuments_;
     enum class Closing { No, Asking, Quitting };
     Closing closing_ = Closing::No;
 };
