@@ -89,6 +89,11 @@ void DrawHandles(platform::Graphics& g, const HandleColours& colours)
 
 } // namespace
 
+QString CropLabel()
+{
+    return QStringLiteral("%1x%1").arg(Int(CropSize * CropScale * ThePictReduction));
+}
+
 void DrawCropRect()
 {
     MainWindowServices& mw = MW();
@@ -103,8 +108,7 @@ void DrawCropRect()
     RBCropX = LTCropX + CropSize;
     RBCropY = LTCropY + CropSize;
 
-    const int n = Int(CropSize * CropScale);
-    const QString label = QStringLiteral("%1x%1").arg(n);
+    const QString label = CropLabel();
     back.setTextFont(QStringLiteral("Arial"));
     back.setTextSize(12);
     const int w = Int(back.stringWidth(label));

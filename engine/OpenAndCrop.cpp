@@ -149,6 +149,7 @@ void ShowAndCrop(const QFileInfo& file)
         // An opaque picture is shared as it is, not copied.
         ThePict = std::make_shared<platform::Picture>(first->image());
     }
+    ThePictReduction = ListDimage->reduction;
     const QImage& mask = first->mask().image();
     TheMask = mask.size() == first->image().size() ? std::make_shared<platform::Picture>(mask)
                                                    : OpaqueMask(w, h);

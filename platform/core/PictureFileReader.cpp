@@ -144,8 +144,9 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
     if (format == PictureFileFormat::Gif)
         stored = stored.expandedTo(gifScreenSize(path));
     QSize decoded = stored;
+    int reduction = 1;
     if (!PictureSizeAllowed(stored.width(), stored.height())) {
-        const int reduction = format == PictureFileFormat::Jpeg ? JpegReduction(stored) : 0;
+        reduction = format == PictureFileFormat::Jpeg ? JpegReduction(stored) : 0;
         if (reduction == 0)
             return refused;
         // Asked for at exactly the decoder's own output size: any other size
@@ -165,6 +166,7 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
     if (carriesMask(format) && image.hasAlphaChannel())
         result.picture.mask = std::make_shared<Picture>(MaskFromAlpha(image));
     result.picture.pict = std::make_shared<Picture>(image);
+    result.picture.reduction = reduction;
     return result;
 }
 
