@@ -98,6 +98,10 @@ void DrawCropRect()
 {
     MainWindowServices& mw = MW();
     platform::Graphics back = mw.BackG();
+    // The white around the picture too: the label of a small square reaches
+    // beyond the picture.
+    back.setForeColor(mw.BgkColor);
+    back.fillRect(0, 0, CanvasSize, CanvasSize);
     back.drawPicture(platform::Deref(CurrentPicture, "no picture to frame"), CropLeft, CropTop);
     // The backdrop changed: the canvas repaints from it.
     mw.WipeCanvasSurface();
@@ -113,8 +117,10 @@ void DrawCropRect()
     back.setTextSize(12);
     const int w = Int(back.stringWidth(label));
     const double h = back.textHeight();
-    const int x = Int(LTCropX + (CropSize - w) / 2.0);
-    const int y = Int(LTCropY + (CropSize - h) / 2.0);
+    // Centred on the square, but whole on the canvas when the square is
+    // small and against its edge (y is the baseline).
+    const int x = std::clamp(Int(LTCropX + (CropSize - w) / 2.0), 0, std::max(0, CanvasSize - w));
+    const int y = std::clamp(Int(LTCropY + (CropSize - h) / 2.0), Int(h), std::max(Int(h), CanvasSize));
 
     platform::Graphics surface = mw.CnvG();
     DrawFrame(surface);

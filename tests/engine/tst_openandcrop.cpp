@@ -22,6 +22,18 @@ constexpr QRgb kBlue = 0x2040C0;
 
 QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 
+// The pixels of the yellow label, smoothed over the blue picture or the white band.
+int Yellowish(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            count += qRed(c) > 128 && qGreen(c) > 128 && qBlue(c) < 128;
+        }
+    return count;
+}
+
 QImage Solid(int w, int h, QRgb colour)
 {
     QImage image(w, h, QImage::Format_RGB32);
@@ -42,6 +54,7 @@ private slots:
     void clampTable_data();
     void clampTable();
     void thinPictureKeepsItsWholeShortSide();
+    void labelStaysWholeAndGoesWithTheFrame();
     void validationCropsAndStoresStateZero();
     void validationClampsTheSquare_data();
     void validationClampsTheSquare();
@@ -320,6 +333,34 @@ void TestOpenAndCrop::thinPictureKeepsItsWholeShortSide()
     QCOMPARE(QRect(LTCropX, LTCropY, CropSize, CropSize), QRect(0, 251, 10, 10));
     GetCroppedPicture();
     QCOMPARE(QRect(LTCropX, LTCropY, CropSize, CropSize), QRect(0, 0, 19, 19));
+}
+
+// The label of a small square is wider than the square: against an edge of
+// the canvas it is still drawn whole, and a label drawn over the white band
+// around the picture goes when the frame moves on.
+void TestOpenAndCrop::labelStaysWholeAndGoesWithTheFrame()
+{
+    ShowAndCrop(writePng(QStringLiteral("wide.png"), Solid(1000, 500, kBlue)));
+    auto moveTo = [this](int left, int top) {
+        DragSelect = 2;
+        LTCropX = left;
+        LTCropY = top;
+        RBCropX = left + CropSize;
+        RBCropY = top + CropSize;
+        DrawCropRect();
+        return Yellowish(mw_.backdrop);
+    };
+    const int atTheLeftEdge = moveTo(-400, 128);
+    QCOMPARE(CropSize, 20);
+    QVERIFY(Yellowish(mw_.backdrop.copy(0, 0, 512, 128)) > 0);
+    moveTo(200, 200);
+    QCOMPARE(Yellowish(mw_.backdrop.copy(0, 0, 512, 128)), 0);
+    const int inTheMiddle = moveTo(200, 128);
+    QVERIFY(inTheMiddle > 20);
+    // The handles cover other bits of it there.
+    QVERIFY(atTheLeftEdge >= inTheMiddle * 9 / 10);
+    QVERIFY(moveTo(900, 128) >= inTheMiddle * 9 / 10);
+    QCOMPARE(LTCropX, 492);
 }
 
 void TestOpenAndCrop::validationCropsAndStoresStateZero()
