@@ -12,12 +12,11 @@ int main(int argc, char** argv)
     const std::unique_ptr<AppObject> app = BuildProgram(application);
 
     // The open handler runs inside the event loop; files named on the command
-    // line (as a desktop file's %F passes them) follow it.
+    // line (as a desktop file's %F passes them) follow it once the window is drawn.
     const QList<platform::CommandLineFile> documents = application.CommandLineFiles();
     QTimer::singleShot(0, app.get(), [&app, documents] {
         app->Event_Open();
-        for (const platform::CommandLineFile& document : documents)
-            app->Event_OpenCommandLineFile(document);
+        app->OpenOnceDrawn(documents);
     });
     const int status = application.exec();
     ReleaseProgram();

@@ -10,10 +10,12 @@
 #include "app/base/AppShared.h"
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"
+#include "platform/core/BusyPointer.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/NilObjectException.h"
 #include "platform/core/Truncate.h"
 
+#include <QPainter>
 #include <algorithm>
 
 namespace OpenSaveSharePict {
@@ -33,6 +35,31 @@ platform::PictureRef OpaqueMask(int w, int h)
     auto mask = std::make_shared<platform::Picture>(w, h);
     mask->image().fill(0xFF000000u);
     return mask;
+}
+
+// The picture drawn on white where its mask makes it transparent. It is
+// composed and drawn a band of rows at a time: a composite of the whole
+// picture would cost as much memory again as the picture.
+platform::PictureRef FlattenedOnWhite(const platform::Picture& picture)
+{
+    constexpr int kBandRows = 64;
+    const int w = picture.width(), h = picture.height();
+    auto flat = platform::Picture::Create(w, h);
+    const platform::Picture& mask = *picture.maskIfAny();
+    QImage band(w, std::min(h, kBandRows), QImage::Format_ARGB32);
+    QPainter painter(&flat->image());
+    for (int top = 0; top < h; top += kBandRows) {
+        const int rows = std::min(kBandRows, h - top);
+        for (int y = 0; y < rows; ++y) {
+            const QRgb* colour = picture.constScanLine(top + y);
+            const QRgb* grey = mask.constScanLine(top + y);
+            auto* out = reinterpret_cast<QRgb*>(band.scanLine(y));
+            for (int x = 0; x < w; ++x)
+                out[x] = (colour[x] & 0x00FFFFFFu) | (QRgb(255 - qGray(grey[x])) << 24);
+        }
+        painter.drawImage(QPoint(0, top), band, QRect(0, 0, w, rows));
+    }
+    return flat;
 }
 
 void SetBackgroundSwatch(bool on)
@@ -127,32 +154,43 @@ void ShowAndCrop(const QFileInfo& file)
     Doc().SetTitle(App().AppFullName + QStringLiteral(" [") + file.fileName() + QLatin1Char(']'));
     const QString suffix = PathSuffix(file.absoluteFilePath());
 
-    ListDimage = PicLoader::LoadPictures(file);
+    platform::PictureRef first;
+    {
+        const platform::BusyPointer busy;
+        // The earlier file's pictures go first: they would be held during the read.
+        ListDimage.reset();
+        ListDimage = PicLoader::LoadPictures(file);
+        if (ListDimage)
+            first = ListDimage->Get(0);
+    }
     if (!ListDimage) {
         platform::MsgBox(RiravMask::StrThisKind1 + suffix + RiravMask::StrThisKind2);
         return;
     }
-    const platform::PictureRef first = ListDimage->Get(0);
     if (!first) {
         platform::MsgBox(RiravMask::StrCannotReadThisPictureFile);
         return;
     }
+    const platform::BusyPointer busy;
     const int w = first->width(), h = first->height();
+    // A picture without a mask is opaque: a "bmp" file is read so whatever it holds.
     if (suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
-        first->setMask(OpaqueMask(w, h)->image());
+        first->removeMask();
+    const platform::Picture* mask = first->maskIfAny();
+    if (mask && mask->image().size() != first->image().size())
+        mask = nullptr;
 
-    if (first->hasMask()) {
-        // Flattened on white where the picture is transparent.
-        ThePict = platform::Picture::Create(w, h);
-        ThePict->graphics().drawPicture(*first, 0, 0);
+    if (mask) {
+        ThePict = FlattenedOnWhite(*first);
+        TheMask = std::make_shared<platform::Picture>(mask->image());
     } else {
-        // An opaque picture is shared as it is, not copied.
+        // An opaque picture is shared as it is, not copied, and its mask is
+        // made at the crop's size only: at the picture's, it would cost as
+        // much memory as the picture.
         ThePict = std::make_shared<platform::Picture>(first->image());
+        TheMask.reset();
     }
     ThePictReduction = ListDimage->reduction;
-    const QImage& mask = first->mask().image();
-    TheMask = mask.size() == first->image().size() ? std::make_shared<platform::Picture>(mask)
-                                                   : OpaqueMask(w, h);
     FitIntoCanvas(w, h);
 
     SetBackgroundSwatch(false);
@@ -172,15 +210,19 @@ void ShowAndCrop(const QFileInfo& file)
 void GetCroppedPicture()
 {
     const platform::Picture& pict = platform::Deref(ThePict, "no picture to crop");
-    const platform::Picture& pictMask = platform::Deref(TheMask, "no mask to crop");
     ModeCropping = false;
     const QRect square = CropSquareInPicture(pict.width(), pict.height());
 
     const int c = CanvasSize;
     CurrentPicture = detail::Resampled(pict, square, c, c);
     CroppedOriginal = CurrentPicture->clone();
-    CroppedOriginalMask = detail::Resampled(pictMask, square, c, c);
+    CroppedOriginalMask = TheMask ? detail::Resampled(*TheMask, square, c, c) : OpaqueMask(c, c);
     CurrentMask = CroppedOriginalMask->clone();
+    // Nothing reads the opened file's pictures after the crop: a large photo
+    // no longer holds its memory for the whole session.
+    ThePict.reset();
+    TheMask.reset();
+    ListDimage.reset();
 
     App().SomeThingHasChanged = false;
     ResultPicture = platform::Picture::Create(c, c);

@@ -30,7 +30,7 @@ extern PictureRef CroppedOriginal;
 extern PictureRef CroppedOriginalMask;
 extern PictureRef ThePict;             // the opened picture at full resolution
 extern int ThePictReduction;           // pixels of the file on each side of a pixel of ThePict
-extern PictureRef TheMask;
+extern PictureRef TheMask;             // its mask; none when the picture is opaque
 extern std::shared_ptr<PicList> ListDimage; // the pictures read from the opened file
 
 // Tool.

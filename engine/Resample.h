@@ -11,11 +11,22 @@ namespace OpenSaveSharePict::detail {
 // the large picture instead of sampling it.
 inline platform::PictureRef Resampled(const platform::Picture& source, const QRect& from, int w, int h)
 {
-    if (w <= 0 || h <= 0 || source.isNull() || from.isEmpty())
+    const QImage& image = source.image();
+    const QRect inside = from.intersected(image.rect());
+    if (w <= 0 || h <= 0 || source.isNull() || inside.isEmpty())
         return std::make_shared<platform::Picture>(qMax(0, w), qMax(0, h));
-    const QImage part = from == source.image().rect() ? source.image() : source.image().copy(from);
+    if (inside == image.rect() || inside.size() == QSize(w, h)) {
+        const QImage part = inside == image.rect() ? image : image.copy(inside);
+        return std::make_shared<platform::Picture>(
+            part.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    // A smaller rectangle is read where it lies in the picture, never copied
+    // out: the square of a large photo would cost half the photo's memory
+    // again. The scale of another size is a new image, never this view.
+    const QImage view(image.constScanLine(inside.y()) + inside.x() * (image.depth() / 8),
+                      inside.width(), inside.height(), image.bytesPerLine(), image.format());
     return std::make_shared<platform::Picture>(
-        part.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        view.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace OpenSaveSharePict::detail

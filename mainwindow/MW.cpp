@@ -10,6 +10,7 @@
 #include "platform/widgets/BevelButton.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectangleSwatch.h"
+#include "platform/widgets/WhenDrawn.h"
 #include "zazizirud/tour/IndicatorModule.h"
 
 #include <QGuiApplication>
@@ -204,6 +205,11 @@ void MW::PlaceBottomRow()
 void MW::Show()
 {
     show();
+}
+
+void MW::WhenDrawn(std::function<void()> then)
+{
+    platform::WhenDrawn(this, std::move(then));
 }
 
 QRect MW::ContentGeometry() const

@@ -257,6 +257,7 @@ public:
     int CanvasSize() const override;
     void SetMenuBar(QMenuBar* bar) override;
     void SetFocus() override;
+    void WhenDrawn(std::function<void()> then) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

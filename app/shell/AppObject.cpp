@@ -365,11 +365,6 @@ void AppObject::Event_OpenDocument(const QString& path)
     OpenDocument({path, true});
 }
 
-void AppObject::Event_OpenCommandLineFile(const platform::CommandLineFile& file)
-{
-    OpenDocument(file);
-}
-
 void AppObject::OpenDocument(const platform::CommandLineFile& file)
 {
     if (!opened_) {
@@ -386,6 +381,16 @@ void AppObject::OpenDocument(const platform::CommandLineFile& file)
     if (!ICanClose())
         return;
     OpenFromOutside(QFileInfo(path).absoluteFilePath());
+}
+
+void AppObject::OpenOnceDrawn(const QList<platform::CommandLineFile>& files)
+{
+    if (!mainWindow_ || files.isEmpty())
+        return;
+    mainWindow_->WhenDrawn([this, files] {
+        for (const platform::CommandLineFile& file : files)
+            OpenDocument(file);
+    });
 }
 
 void AppObject::ReadThisFile(const QString& path)

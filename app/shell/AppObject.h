@@ -36,9 +36,10 @@ public:
     // A file the system asks the program to open; a missing one is ignored.
     // Before Event_Open has run, the file waits for it.
     void Event_OpenDocument(const QString& path);
-    // The same for a file named on the command line; a name the system cannot
-    // represent is said to be not found.
-    void Event_OpenCommandLineFile(const platform::CommandLineFile& file);
+    // The files named on the command line, handed over as documents once the
+    // main window is drawn: the window shows before a large picture decodes.
+    // A name the system cannot represent is said to be not found.
+    void OpenOnceDrawn(const QList<platform::CommandLineFile>& files);
 
     bool DoClose();
     bool ICanClose();

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QMenuBar;
 
@@ -27,4 +28,6 @@ public:
     virtual void SetMenuBar(QMenuBar* bar) = 0;
     // Makes it the focused window.
     virtual void SetFocus() = 0;
+    // Runs then from the event loop once the shown window is drawn on the screen.
+    virtual void WhenDrawn(std::function<void()> then) = 0;
 };

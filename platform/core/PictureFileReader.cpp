@@ -92,6 +92,26 @@ bool overAllocationLimit(const QImageReader& reader, QSize size)
     return bytesPerLine * size.height() > qint64(QImageReader::allocationLimit()) * 1024 * 1024;
 }
 
+// The decoded image as the picture and, when asked for and the image has
+// alpha, its mask. Each conversion is made once and in the image's own memory
+// where Qt can: a 100-megapixel RGBA picture would otherwise be held decoded,
+// converted and masked at once.
+DecodedPicture SplitIntoPictureAndMask(QImage image, bool withMask)
+{
+    DecodedPicture split;
+    if (image.hasAlphaChannel()) {
+        image.convertTo(QImage::Format_ARGB32);
+        if (withMask)
+            split.mask = std::make_shared<Picture>(MaskFromAlpha(image));
+        // The colours kept as stored; the image is ours alone, so not copied.
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    } else {
+        image.convertTo(QImage::Format_RGB32);
+    }
+    split.pict = std::make_shared<Picture>(std::move(image));
+    return split;
+}
+
 } // namespace
 
 bool PictureSizeAllowed(qint64 width, qint64 height)
@@ -162,10 +182,7 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
         return unreadable;
     if (!PictureSizeAllowed(image.width(), image.height()))
         return refused;
-    PictureFileRead result{ReadOutcome::Decoded, {}};
-    if (carriesMask(format) && image.hasAlphaChannel())
-        result.picture.mask = std::make_shared<Picture>(MaskFromAlpha(image));
-    result.picture.pict = std::make_shared<Picture>(image);
+    PictureFileRead result{ReadOutcome::Decoded, SplitIntoPictureAndMask(std::move(image), carriesMask(format))};
     result.picture.reduction = reduction;
     return result;
 }

@@ -245,14 +245,14 @@ private slots:
     {
         FakeMessageBoxes boxes;
         App().SomeThingHasChanged = true;
-        app_->Event_OpenCommandLineFile({picture(QStringLiteral("bad\uFFFD.png")), false});
+        app_->OpenOnceDrawn({{picture(QStringLiteral("bad\uFFFD.png")), false}});
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].text, QStringLiteral("File not found (bad\uFFFD.png)."));
         QCOMPARE(inits_, 0);
         QVERIFY(opened_.isEmpty());
         QVERIFY(App().SomeThingHasChanged);
         // A name of text that names nothing is still ignored.
-        app_->Event_OpenCommandLineFile({picture(QStringLiteral("never there.png")), true});
+        app_->OpenOnceDrawn({{picture(QStringLiteral("never there.png")), true}});
         QCOMPARE(boxes.shown.size(), 1);
         App().SomeThingHasChanged = false;
     }

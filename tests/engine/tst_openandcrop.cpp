@@ -10,8 +10,11 @@
 #include "localisation/RiravMask.h"
 #include "platform/core/MessageBox.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 
 using namespace OpenSaveSharePict;
 
@@ -41,6 +44,27 @@ QImage Solid(int w, int h, QRgb colour)
     return image;
 }
 
+// Every pixel of its own colour and, with alpha, of its own opacity.
+QImage Grainy(int w, int h, bool withAlpha)
+{
+    QImage image(w, h, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    quint32 seed = 5;
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = withAlpha ? seed : seed | 0xFF000000u;
+        }
+    }
+    return image;
+}
+
+int CursorShape()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? cursor->shape() : -1;
+}
+
 } // namespace
 
 class TestOpenAndCrop : public QObject {
@@ -59,6 +83,9 @@ private slots:
     void validationClampsTheSquare_data();
     void validationClampsTheSquare();
     void transparencyAndBmpSuffix();
+    void cropIsTheSquareScaled_data();
+    void cropIsTheSquareScaled();
+    void busyPointerWhileOpening();
     void openCommandRecordsEvenUnreadableFiles();
     void failedReadKeepsEarlierCropPhase();
     void pathWithoutDotAndEmptyDocument();
@@ -450,7 +477,81 @@ void TestOpenAndCrop::transparencyAndBmpSuffix()
     QCOMPARE(At(TheMask->image(), 5, 40), kBlack);
 
     ShowAndCrop(QFileInfo(picturefiles::Write(files_.path(), QStringLiteral("t.bmp"), bytes)));
-    QCOMPARE(fixture::Count(TheMask->image(), kBlack), 64 * 64);
+    QVERIFY(!TheMask);
+    GetCroppedPicture();
+    QCOMPARE(fixture::Count(CurrentMask->image(), kBlack), 512 * 512);
+}
+
+void TestOpenAndCrop::cropIsTheSquareScaled_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<QPoint>("move"); // of the first frame, in canvas pixels
+
+    QTest::newRow("landscape, centred") << QSize(1003, 601) << false << QPoint();
+    QTest::newRow("landscape, moved") << QSize(1003, 601) << false << QPoint(-97, 0);
+    QTest::newRow("portrait, with alpha") << QSize(601, 1003) << true << QPoint(0, 61);
+    QTest::newRow("enlarged, with alpha") << QSize(300, 200) << true << QPoint(13, 0);
+}
+
+void TestOpenAndCrop::cropIsTheSquareScaled()
+{
+    QFETCH(QSize, picture);
+    QFETCH(bool, alpha);
+    QFETCH(QPoint, move);
+    const QImage source = Grainy(picture.width(), picture.height(), alpha);
+    ShowAndCrop(writePng(QStringLiteral("grainy.png"), source));
+
+    // The picture flattened on white as a whole-picture draw makes it.
+    const PictureRef read = platform::Picture::FromImage(source);
+    const PictureRef flat = platform::Picture::Create(picture.width(), picture.height());
+    flat->graphics().drawPicture(*read, 0, 0);
+    QCOMPARE(ThePict->image(), flat->image());
+    QCOMPARE(bool(TheMask), alpha);
+    const QImage fitted = flat->image().scaled(CurrentPicture->width(), CurrentPicture->height(),
+                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(CurrentPicture->image(), fitted);
+
+    DragSelect = 2;
+    LTCropX += move.x();
+    LTCropY += move.y();
+    RBCropX += move.x();
+    RBCropY += move.y();
+    DrawCropRect();
+    const std::weak_ptr<platform::Picture> opened = ThePict;
+    GetCroppedPicture();
+    const QRect square(LTCropX, LTCropY, CropSize, CropSize);
+    QVERIFY(QRect(QPoint(), picture).contains(square));
+    auto scaled = [square](const QImage& image) {
+        return image.copy(square).scaled(512, 512, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    QCOMPARE(CurrentPicture->image(), scaled(flat->image()));
+    QCOMPARE(CurrentMask->image(), alpha ? scaled(read->mask().image()) : Solid(512, 512, kBlack));
+    // The opened picture is let go once cropped.
+    QVERIFY(opened.expired());
+}
+
+void TestOpenAndCrop::busyPointerWhileOpening()
+{
+    // What runs while the file is read and fitted sees the busy pointer.
+    int whileOpening = -1;
+    QTimer::singleShot(0, [&] { whileOpening = CursorShape(); });
+    ShowAndCrop(writePng(QStringLiteral("wide.png"), Solid(1000, 500, kBlue)));
+    QCOMPARE(whileOpening, int(Qt::WaitCursor));
+    QCOMPARE(CursorShape(), -1);
+
+    // A message about the file comes with the usual pointer.
+    QList<int> atMessage;
+    platform::SetMessageBoxHandler([&](const platform::MessageBoxRequest&) {
+        atMessage << CursorShape();
+        return platform::MsgResult::Ok;
+    });
+    ShowAndCrop(QFileInfo(picturefiles::Write(files_.path(), QStringLiteral("bad.png"), "not a png")));
+    ShowAndCrop(QFileInfo(picturefiles::Write(files_.path(), QStringLiteral("empty.pdf"),
+                                              picturefiles::PdfWithoutPages())));
+    fixture::RecordMessages(messages_);
+    QCOMPARE(atMessage, (QList<int>{-1, -1}));
+    QCOMPARE(CursorShape(), -1);
 }
 
 void TestOpenAndCrop::openCommandRecordsEvenUnreadableFiles()

@@ -336,9 +336,13 @@ private slots:
             QVERIFY(ModeCropping);
             QCOMPARE(ThePict->image().size(), size);
             QVERIFY(qint64(size.width()) * size.height() <= platform::kMaxPicturePixels);
-            // The transparent corner of the scans is white in the mask; the rest opaque.
-            QCOMPARE(TheMask->image().pixel(0, 0) & 0xFFFFFFu, mask ? 0xFFFFFFu : 0u);
-            QCOMPARE(TheMask->image().pixel(5, 5) & 0xFFFFFFu, 0u);
+            // The transparent corner of the scans is white in the mask; the rest
+            // opaque, as is all of a picture that has no mask.
+            const auto maskAt = [](int x, int y) {
+                return TheMask ? TheMask->image().pixel(x, y) & 0xFFFFFFu : 0u;
+            };
+            QCOMPARE(maskAt(0, 0), mask ? 0xFFFFFFu : 0u);
+            QCOMPARE(maskAt(5, 5), 0u);
             // Upright: the top of the scene at the top.
             if (listType != QLatin1String("PDF")) {
                 const QImage& picture = ThePict->image();

@@ -21,4 +21,5 @@ struct FakeMainWindow : MainWindowPort {
     int CanvasSize() const override { return canvasSize; }
     void SetMenuBar(QMenuBar* menuBar) override { bar = menuBar; }
     void SetFocus() override { ++focused; }
+    void WhenDrawn(std::function<void()> then) override { then(); }
 };
