@@ -13,7 +13,7 @@ int main(int argc, char** argv)
 
     // The open handler runs inside the event loop; files named on the command
     // line (as a desktop file's %F passes them) follow it once the window is drawn.
-    const QStringList documents = application.arguments().mid(1);
+    const QList<platform::CommandLineFile> documents = application.CommandLineFiles();
     QTimer::singleShot(0, app.get(), [&app, documents] {
         app->Event_Open();
         app->OpenOnceDrawn(documents);

@@ -16,6 +16,9 @@ using platform::Int;
 
 constexpr QRgb kRed = 0xFF0000, kYellow = 0xFFFF00, kBlack = 0x000000;
 constexpr int kHandle = 10;
+// Two handles side by side: the smallest square whose handles can both be
+// seen and grabbed.
+constexpr int kLeastSide = 2 * kHandle;
 
 struct HandleColours {
     QRgb topLeft, bottomRight;
@@ -51,6 +54,24 @@ HandleColours ClampForDrag()
     }
 }
 
+// After a drag step the square stays inside the fitted picture with a side of
+// at least kLeastSide (the picture's short side when that is less): pushed
+// into an edge, it stops against it; a dragged top-left corner stops short of
+// the other one, which stays.
+void KeepSquareUsable()
+{
+    const int shortSide = std::min(CropXmax - CropXmin, CropYmax - CropYmin);
+    const int least = std::min(kLeastSide, shortSide);
+    if (DragSelect == 0 && CropSize < least) {
+        LTCropX += CropSize - least;
+        LTCropY += CropSize - least;
+    }
+    const int fits = std::min(CropXmax - LTCropX, CropYmax - LTCropY);
+    CropSize = std::clamp(std::min(CropSize, fits), least, shortSide);
+    LTCropX = std::clamp(LTCropX, CropXmin, CropXmax - CropSize);
+    LTCropY = std::clamp(LTCropY, CropYmin, CropYmax - CropSize);
+}
+
 void DrawFrame(platform::Graphics& g)
 {
     g.setPenSize(1, 1);
@@ -68,26 +89,38 @@ void DrawHandles(platform::Graphics& g, const HandleColours& colours)
 
 } // namespace
 
+QString CropLabel()
+{
+    return QStringLiteral("%1x%1").arg(Int(CropSize * CropScale * ThePictReduction));
+}
+
 void DrawCropRect()
 {
     MainWindowServices& mw = MW();
     platform::Graphics back = mw.BackG();
+    // The white around the picture too: the label of a small square reaches
+    // beyond the picture.
+    back.setForeColor(mw.BgkColor);
+    back.fillRect(0, 0, CanvasSize, CanvasSize);
     back.drawPicture(platform::Deref(CurrentPicture, "no picture to frame"), CropLeft, CropTop);
     // The backdrop changed: the canvas repaints from it.
     mw.WipeCanvasSurface();
 
     const HandleColours colours = ClampForDrag();
+    if (DragSelect >= 0 && DragSelect <= 2)
+        KeepSquareUsable();
     RBCropX = LTCropX + CropSize;
     RBCropY = LTCropY + CropSize;
 
-    const int n = Int(CropSize * CropScale);
-    const QString label = QStringLiteral("%1x%1").arg(n);
+    const QString label = CropLabel();
     back.setTextFont(QStringLiteral("Arial"));
     back.setTextSize(12);
     const int w = Int(back.stringWidth(label));
     const double h = back.textHeight();
-    const int x = Int(LTCropX + (CropSize - w) / 2.0);
-    const int y = Int(LTCropY + (CropSize - h) / 2.0);
+    // Centred on the square, but whole on the canvas when the square is
+    // small and against its edge (y is the baseline).
+    const int x = std::clamp(Int(LTCropX + (CropSize - w) / 2.0), 0, std::max(0, CanvasSize - w));
+    const int y = std::clamp(Int(LTCropY + (CropSize - h) / 2.0), Int(h), std::max(Int(h), CanvasSize));
 
     platform::Graphics surface = mw.CnvG();
     DrawFrame(surface);

@@ -9,6 +9,7 @@ namespace OpenSaveSharePict {
 int CanvasSize = 0;
 PictureRef CurrentPicture, CurrentMask, ResultPicture, CroppedOriginal, CroppedOriginalMask;
 PictureRef ThePict, TheMask;
+int ThePictReduction = 1;
 std::shared_ptr<PicList> ListDimage;
 
 int ModeEraser = 0, ModeShape = 0, ToolSizeX = 0, ToolSizeY = 0;

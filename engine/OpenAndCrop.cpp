@@ -190,6 +190,7 @@ void ShowAndCrop(const QFileInfo& file)
         ThePict = std::make_shared<platform::Picture>(first->image());
         TheMask.reset();
     }
+    ThePictReduction = ListDimage->reduction;
     FitIntoCanvas(w, h);
 
     SetBackgroundSwatch(false);

@@ -29,6 +29,7 @@ extern PictureRef ResultPicture;       // CurrentPicture through CurrentMask, as
 extern PictureRef CroppedOriginal;
 extern PictureRef CroppedOriginalMask;
 extern PictureRef ThePict;             // the opened picture at full resolution
+extern int ThePictReduction;           // pixels of the file on each side of a pixel of ThePict
 extern PictureRef TheMask;             // its mask; none when the picture is opaque
 extern std::shared_ptr<PicList> ListDimage; // the pictures read from the opened file
 
@@ -169,6 +170,8 @@ void LoadAndCrop();
 void ShowAndCrop(const QFileInfo& file);
 // Redraws the crop frame for DragSelect after clamping the corners.
 void DrawCropRect();
+// The frame's label: its side in the pixels of the file, as in "500x500".
+QString CropLabel();
 // Ends the crop phase: the framed square becomes the working picture and mask,
 // stored as undo state 0.
 void GetCroppedPicture();

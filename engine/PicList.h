@@ -30,6 +30,9 @@ public:
     void addPictureAndMask(const PictureRef& picture, const PictureRef& mask);
 
     QString type;
+    // Each side of a pixel of the pictures in pixels of the file: above 1 when
+    // the file was decoded smaller to stay within the caps.
+    int reduction = 1;
 
 protected:
     std::vector<PictureRef> pictures;

@@ -21,6 +21,7 @@ PicListRef loadSingle(const QFileInfo& file, PictureFileFormat format, const cha
         return nullptr;
     auto list = std::make_shared<PicList>(QString::fromLatin1(kind));
     const platform::DecodedPicture& decoded = read.picture;
+    list->reduction = decoded.reduction;
     if (decoded.mask)
         list->addPictureAndMask(decoded.pict, decoded.mask);
     else

@@ -79,27 +79,39 @@ bool IsOurOwnFolder(const QString& path)
     return true;
 }
 
+// The lock beside a folder, held by the program that uses the folder for as
+// long as it runs, whatever that takes; one left by a program that ended
+// without giving it up can be taken over.
+std::unique_ptr<QLockFile> LockOf(const QString& folder)
+{
+    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+// The lock is read to learn whether its program still runs: anything but a
+// regular file of ours there (a FIFO, a link to a device, anyone's entry in
+// the shared folder) could block that read or make it endless.
+bool MayReadLock(const QString& folder)
+{
+    struct stat info {};
+    const QByteArray native = QFile::encodeName(folder + QStringLiteral(".lock"));
+    return ::lstat(native.constData(), &info) != 0
+        || (S_ISREG(info.st_mode) && info.st_uid == ::geteuid());
+}
+
 // Another copy of the program that is still running keeps its snapshots in
 // the shared folder: the lock beside the folder says whether one does. The
-// lock is held until this program ends; a lock left by one that died is taken over.
+// lock is held until this program ends.
 bool NoOtherProgramUses(const QString& folder)
 {
     static std::unique_ptr<QLockFile> lock;
     static QString lockedFolder;
     if (lock && lockedFolder == folder)
         return true;
-    const QString lockPath = folder + QStringLiteral(".lock");
-    // The lock is read to learn whether its program still runs: anything but
-    // a regular file of ours there (a FIFO, a link to a device, anyone's
-    // entry in the shared folder) could block that read or make it endless,
-    // so the folder is taken as used.
-    struct stat info {};
-    if (::lstat(QFile::encodeName(lockPath).constData(), &info) == 0
-        && (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()))
+    if (!MayReadLock(folder))
         return false;
-    auto candidate = std::make_unique<QLockFile>(lockPath);
-    // Held as long as its program runs, however long that is.
-    candidate->setStaleLockTime(0);
+    auto candidate = LockOf(folder);
     if (!candidate->tryLock(0))
         return false;
     lock = std::move(candidate);
@@ -109,10 +121,17 @@ bool NoOtherProgramUses(const QString& folder)
 
 // A temporary folder removed with its contents when given up (at the latest
 // at exit), unless it was replaced meanwhile: through a link, or in a folder
-// of someone else's, the removal would take files that are not ours.
+// of someone else's, the removal would take files that are not ours. Its lock
+// tells the copies of the program started later that it is in use.
 class OwnTemporaryFolder {
 public:
-    explicit OwnTemporaryFolder(const QString& pattern) : folder_(pattern) {}
+    explicit OwnTemporaryFolder(const QString& pattern) : folder_(pattern)
+    {
+        if (folder_.isValid()) {
+            lock_ = LockOf(folder_.path());
+            lock_->tryLock(0);
+        }
+    }
     ~OwnTemporaryFolder()
     {
         if (folder_.isValid() && !IsOurOwnFolder(folder_.path()))
@@ -125,8 +144,38 @@ public:
     QString path() const { return folder_.path(); }
 
 private:
+    // Given up after the folder is removed (members go in reverse order), so
+    // that the folder is never seen without its lock while it exists.
+    std::unique_ptr<QLockFile> lock_;
     QTemporaryDir folder_;
 };
+
+// The private folders of copies of the program that ended without removing
+// theirs (killed, crashed, logged out) are removed with their snapshots. Only
+// a folder of ours whose lock is ours and stale goes: a live copy holds its
+// lock, and a folder without one (being made, or made by an older version)
+// stays. The lock is taken over first, so two copies starting together never
+// both remove.
+void RemoveFoldersOfEndedCopies(const QString& base)
+{
+    static const QRegularExpression lockName(QStringLiteral("^%1-[A-Za-z0-9]{6}\\.lock$").arg(kFolderName));
+    const QStringList names = QDir(base).entryList({kFolderName + QStringLiteral("-*.lock")},
+                                                   QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!lockName.match(name).hasMatch())
+            continue;
+        const QString folder = QDir(base).filePath(name.chopped(5));
+        if (!MayReadLock(folder))
+            continue;
+        const std::unique_ptr<QLockFile> lock = LockOf(folder);
+        if (!lock->tryLock(0))
+            continue;
+        struct stat info {};
+        const QByteArray native = QFile::encodeName(folder);
+        if (::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid())
+            QDir(folder).removeRecursively();
+    }
+}
 
 // A folder of our own in base when "Pellandrie" cannot be trusted or another
 // running copy of the program uses it; removed at exit.
@@ -162,6 +211,7 @@ void CreateTempoFolder()
         base = TempBase();
         if (base.isEmpty())
             return;
+        RemoveFoldersOfEndedCopies(base);
         TempoFolder = QDir(base).filePath(kFolderName);
     }
     const QString shared = QDir(base).filePath(kFolderName);
@@ -187,7 +237,8 @@ void DelTempoFiles()
         // and a link is removed itself, never what it points to.
         if (!IsSnapshotName(entry.fileName()) || (entry.isDir() && !entry.isSymLink()))
             continue;
-        failed = failed || !QFile::remove(entry.absoluteFilePath());
+        if (!QFile::remove(entry.absoluteFilePath()))
+            failed = true;
     }
     if (failed)
         platform::MsgBox(QStringLiteral("Error deleting temporary files in directory ") + TempoFolder

@@ -42,6 +42,14 @@ void call(const std::function<void()>& routine)
         routine();
 }
 
+// "File not found (photo.png).", for a file that the program was asked to
+// open but cannot find.
+void ShowFileNotFound(const QString& path)
+{
+    platform::MsgBox(RiravBasic::StrFileNotFound + QStringLiteral(" (") + QFileInfo(path).fileName()
+                     + QStringLiteral(")."));
+}
+
 QString warningTitle()
 {
     return RiravBasic::Warning + QStringLiteral(" !");
@@ -216,9 +224,9 @@ void AppObject::Event_Open()
     call(app.QuickHelp.LaunchIntroTour);
 
     opened_ = true;
-    const QStringList waiting = std::exchange(waitingDocuments_, {});
-    for (const QString& path : waiting)
-        Event_OpenDocument(path);
+    const QList<platform::CommandLineFile> waiting = std::exchange(waitingDocuments_, {});
+    for (const platform::CommandLineFile& file : waiting)
+        OpenDocument(file);
 }
 
 void AppObject::CentreMainWindow()
@@ -354,10 +362,20 @@ bool AppObject::ICanClose()
 
 void AppObject::Event_OpenDocument(const QString& path)
 {
+    OpenDocument({path, true});
+}
+
+void AppObject::OpenDocument(const platform::CommandLineFile& file)
+{
     if (!opened_) {
-        waitingDocuments_ << path;
+        waitingDocuments_ << file;
         return;
     }
+    if (!file.representable) {
+        ShowFileNotFound(file.path);
+        return;
+    }
+    const QString& path = file.path;
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     if (!ICanClose())
@@ -365,13 +383,13 @@ void AppObject::Event_OpenDocument(const QString& path)
     OpenFromOutside(QFileInfo(path).absoluteFilePath());
 }
 
-void AppObject::OpenOnceDrawn(const QStringList& paths)
+void AppObject::OpenOnceDrawn(const QList<platform::CommandLineFile>& files)
 {
-    if (!mainWindow_ || paths.isEmpty())
+    if (!mainWindow_ || files.isEmpty())
         return;
-    mainWindow_->WhenDrawn([this, paths] {
-        for (const QString& path : paths)
-            Event_OpenDocument(path);
+    mainWindow_->WhenDrawn([this, files] {
+        for (const platform::CommandLineFile& file : files)
+            OpenDocument(file);
     });
 }
 
@@ -385,8 +403,7 @@ void AppObject::ReadThisFile(const QString& path)
     }
     OpenRecentModule_200::DeleteRecent(file.absoluteFilePath());
     WritePreferences();
-    platform::MsgBox(RiravBasic::StrFileNotFound + QStringLiteral(" (") + file.fileName()
-                     + QStringLiteral(")."));
+    ShowFileNotFound(path);
 }
 
 void AppObject::OpenFromOutside(const QString& absolutePath)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/Application.h"
+
 #include <QHash>
 #include <QObject>
 #include <QStringList>
@@ -36,7 +38,8 @@ public:
     void Event_OpenDocument(const QString& path);
     // The files named on the command line, handed over as documents once the
     // main window is drawn: the window shows before a large picture decodes.
-    void OpenOnceDrawn(const QStringList& paths);
+    // A name the system cannot represent is said to be not found.
+    void OpenOnceDrawn(const QList<platform::CommandLineFile>& files);
 
     bool DoClose();
     bool ICanClose();
@@ -71,12 +74,13 @@ private:
     // Asks the unsaved-changes question; true when the work may be dropped.
     bool MayDropTheWork();
     void OpenFromOutside(const QString& absolutePath);
+    void OpenDocument(const platform::CommandLineFile& file);
 
     MainWindowFactory factory_;
     std::unique_ptr<MainWindowPort> mainWindow_;
     QHash<QString, std::function<bool()>> handlers_;
     bool opened_ = false;
-    QStringList waitingDocuments_;
+    QList<platform::CommandLineFile> waitingDocuments_;
     enum class Closing { No, Asking, Quitting };
     Closing closing_ = Closing::No;
 };

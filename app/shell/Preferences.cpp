@@ -13,11 +13,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 #include <optional>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,9 +32,55 @@ namespace {
 // not ours and is not read.
 constexpr qint64 kMaxFileSize = 1024 * 1024;
 
-int Val(const QString& line)
+// What an unreadable file becomes before the program's own takes its name.
+const QString kKeptSuffix = QStringLiteral(".unreadable");
+
+// Set by a read that found a file not ours at the path: the next write keeps
+// that file first.
+bool keepBeforeWriting = false;
+
+// The label lines, by index, as the program writes them; the line
+// "CheckAtStart" follows the recent paths and the default index.
+constexpr std::pair<int, const char*> kLabels[] = {
+    {0, "PrefsVersion"}, {2, "Ref Length"},      {4, "Units"},       {6, "Langage"},
+    {8, "Orientation"},  {10, "Old MW position"}, {13, "NbrRecents"},
+};
+constexpr int kCountLine = 14, kFirstPathLine = 15;
+const QLatin1String kCheckAtStartLabel("CheckAtStart");
+
+// The number a value line starts with; none when the line is missing or holds
+// no number, so that the value in force stays.
+std::optional<int> NumberIn(const QString& line)
 {
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*[-+]?[0-9]"));
+    if (!leadingNumber.match(line).hasMatch())
+        return std::nullopt;
     return AutoLangModule::Val(line);
+}
+
+template <class T>
+void Take(T& value, std::optional<T> read)
+{
+    if (read)
+        value = *read;
+}
+
+// The lines of a preferences file, perhaps cut short: its first label, every
+// label where the file still has that line, and exactly as many lines before
+// "CheckAtStart" (which no absolute path is) as its count of recent paths
+// says, or at least that many paths when it ends before.
+bool IsPreferencesFile(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return false;
+    for (const auto& [index, label] : kLabels)
+        if (index < lines.size() && lines.at(index).trimmed() != QLatin1String(label))
+            return false;
+    const qsizetype count = std::max(0, NumberIn(lines.value(kCountLine)).value_or(0));
+    for (qsizetype i = kFirstPathLine; i < lines.size(); ++i)
+        if (lines.at(i).trimmed() == kCheckAtStartLabel)
+            return i == kFirstPathLine + count + 1;
+    return lines.size() <= kCountLine || lines.size() >= kFirstPathLine + count;
 }
 
 QStringList SplitLines(const QByteArray& data)
@@ -64,57 +113,49 @@ void WriteCheckStartLines(const AppShared& app, QTextStream& out)
     out << "CheckAtStart\n" << (app.Update.CheckAtStart ? "true" : "false") << '\n';
 }
 
-// How many of the next count lines are paths; the recent files are stored
-// as absolute paths, the lines after them never are.
-int PathLinesAhead(PrefsLineReader ahead, int count)
-{
-    int paths = 0;
-    while (paths < count && ahead.LinesLeft() > 0 && QDir::isAbsolutePath(ahead.ReadLine()))
-        ++paths;
-    return paths;
-}
-
-// Reads the lines positionally into app; false when the file does not hold
-// the lines that its count of recent files promises.
-bool ReadLines(AppShared& app, PrefsLineReader& reader, int toolsPaletteWidth)
+// Reads the lines positionally into app; a value the file does not give
+// keeps the value in force, the first run's default.
+void ReadLines(AppShared& app, PrefsLineReader& reader, int toolsPaletteWidth)
 {
     reader.ReadLine();
-    const int version = Val(reader.ReadLine());
+    const int version = NumberIn(reader.ReadLine()).value_or(app.PrefVersion);
     reader.ReadLine();
-    app.Longueur = ParseLength(reader.ReadLine());
+    Take(app.Longueur, LengthIn(reader.ReadLine()));
     app.Scale = app.Longueur / 500;
     reader.ReadLine();
-    app.Unit = Val(reader.ReadLine());
+    Take(app.Unit, NumberIn(reader.ReadLine()));
     reader.ReadLine();
-    RiravBasic::Langage = Val(reader.ReadLine());
+    Take(RiravBasic::Langage, NumberIn(reader.ReadLine()));
     reader.ReadLine();
-    app.Orientation = Val(reader.ReadLine());
+    Take(app.Orientation, NumberIn(reader.ReadLine()));
     reader.ReadLine();
-    app.MWTop = std::max(100, Val(reader.ReadLine()));
-    app.MWLeft = std::max(toolsPaletteWidth, Val(reader.ReadLine()));
+    if (const std::optional<int> top = NumberIn(reader.ReadLine()))
+        app.MWTop = std::max(100, *top);
+    if (const std::optional<int> left = NumberIn(reader.ReadLine()))
+        app.MWLeft = std::max(toolsPaletteWidth, *left);
 
     reader.ReadLine();
-    const int count = Val(reader.ReadLine());
-    // Checked before any path is taken (and before the list is emptied), so
-    // that a count too large never turns the lines after the paths into
-    // recent files. The lines after the paths may be missing: they read as empty.
-    if (count > PathLinesAhead(reader, count))
-        return false;
+    const int count = NumberIn(reader.ReadLine()).value_or(0);
     OpenRecentModule_200::InitRecents();
     for (int i = 0; i < count; ++i) {
-        OpenRecentModule_200::AddRecent(reader.ReadLine());
+        // The list holds absolute paths; any other line (edited by hand,
+        // synced from another system) names no file that can be found.
+        const QString line = reader.ReadLine();
+        if (QDir::isAbsolutePath(line))
+            OpenRecentModule_200::AddRecent(line);
         platform::YieldPoint();
     }
-    OpenRecentModule_200::IndexDefaultRecent = Val(reader.ReadLine());
+    Take(OpenRecentModule_200::IndexDefaultRecent, NumberIn(reader.ReadLine()));
     OpenRecentModule_200::UnCheckRecentsMenus();
 
     ReadCheckStartLines(app, reader);
     if (version > 2) {
-        AutoLangModule::Automatic = Val(reader.ReadLine()) == 1;
-        if (AutoLangModule::Automatic)
-            RiravBasic::Langage = Val(AutoLangModule::kAutoLangage());
+        if (const std::optional<int> automatic = NumberIn(reader.ReadLine())) {
+            AutoLangModule::Automatic = *automatic == 1;
+            if (AutoLangModule::Automatic)
+                RiravBasic::Langage = AutoLangModule::Val(AutoLangModule::kAutoLangage());
+        }
     }
-    return true;
 }
 
 void ReportReadError(const QString& path)
@@ -149,6 +190,20 @@ std::optional<QByteArray> ReadRegularFile(const QString& path)
     return data;
 }
 
+bool IsRegularFile(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The file at the path (or the link there) takes the name of the kept copy,
+// replacing an older one; true when nothing is left to keep.
+bool KeepUnreadableFile(const QString& path)
+{
+    return ::rename(QFile::encodeName(path).constData(), QFile::encodeName(path + kKeptSuffix).constData()) == 0
+        || errno == ENOENT;
+}
+
 // A link at the path to anything but a regular file (a device, a FIFO, a
 // folder, nothing) is removed, so that the write makes a file of our own
 // there instead of writing through the link.
@@ -173,18 +228,24 @@ QString FormatLength(double length)
     return (length < 0 ? QStringLiteral("-") : QString()) + digits;
 }
 
-double ParseLength(const QString& line)
+std::optional<double> LengthIn(const QString& line)
 {
     const QString text = line.trimmed();
     bool ok = false;
     double value = QLocale::system().toDouble(text, &ok);
     if (!ok)
         value = QLocale::c().toDouble(text, &ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+double ParseLength(const QString& line)
+{
+    return LengthIn(line).value_or(0.0);
 }
 
 void Read(AppShared& app, int toolsPaletteWidth)
 {
+    keepBeforeWriting = false;
     const QString path = app.PrefFile;
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -200,10 +261,16 @@ void Read(AppShared& app, int toolsPaletteWidth)
     app.PreferencesFileInUse = true;
     bool read = false;
     if (const std::optional<QByteArray> data = ReadRegularFile(path)) {
-        PrefsLineReader reader(SplitLines(*data));
-        read = ReadLines(app, reader, toolsPaletteWidth);
+        const QStringList lines = SplitLines(*data);
+        if (IsPreferencesFile(lines)) {
+            PrefsLineReader reader(lines);
+            ReadLines(app, reader, toolsPaletteWidth);
+            read = true;
+        }
     }
     if (!read) {
+        // Whatever the file holds may be the user's: it is kept, not written over.
+        keepBeforeWriting = IsRegularFile(path);
         ReportReadError(path);
         if (app.WritePreferences)
             app.WritePreferences();
@@ -216,6 +283,13 @@ bool Write(AppShared& app, int mainWindowTop, int mainWindowLeft)
     const QString path = app.PrefFile;
     app.PreferencesFileInUse = true;
     RemoveLinkToNonRegularFile(path);
+    if (keepBeforeWriting) {
+        if (!KeepUnreadableFile(path)) {
+            FileError::AfficheFileError(path + kKeptSuffix, FileError::AccessDenied);
+            return false;
+        }
+        keepBeforeWriting = false;
+    }
 
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 struct AppShared;
 
@@ -22,7 +23,9 @@ bool Write(AppShared& app, int mainWindowTop, int mainWindowLeft);
 // The calibration length as the file holds it: no leading zero, the system's
 // decimal separator, five decimals (135.00000, .50000).
 QString FormatLength(double length);
-// Reads it back with the system's decimal separator; 0 for no number.
+// Reads it back with the system's decimal separator; none for no number.
+std::optional<double> LengthIn(const QString& line);
+// The same, 0 for no number.
 double ParseLength(const QString& line);
 
 } // namespace Preferences

@@ -165,8 +165,9 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
     if (format == PictureFileFormat::Gif)
         stored = stored.expandedTo(gifScreenSize(path));
     QSize decoded = stored;
+    int reduction = 1;
     if (!PictureSizeAllowed(stored.width(), stored.height())) {
-        const int reduction = format == PictureFileFormat::Jpeg ? JpegReduction(stored) : 0;
+        reduction = format == PictureFileFormat::Jpeg ? JpegReduction(stored) : 0;
         if (reduction == 0)
             return refused;
         // Asked for at exactly the decoder's own output size: any other size
@@ -183,7 +184,9 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
     if (!PictureSizeAllowed(image.width(), image.height()))
         return refused;
     ConvertToSrgb(image);
-    return {ReadOutcome::Decoded, SplitIntoPictureAndMask(std::move(image), carriesMask(format))};
+    PictureFileRead result{ReadOutcome::Decoded, SplitIntoPictureAndMask(std::move(image), carriesMask(format))};
+    result.picture.reduction = reduction;
+    return result;
 }
 
 } // namespace platform

@@ -55,6 +55,9 @@ enum class PictureFileFormat { Jpeg, Png, Tiff, Gif, Bmp };
 struct DecodedPicture {
     PictureRef pict;
     PictureRef mask;
+    // Each side of a pixel of the picture in pixels of the file: above 1 for a
+    // JPEG decoded smaller to stay within the caps.
+    int reduction = 1;
 };
 
 enum class ReadOutcome {

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QDebug>
+#include <QFile>
 
 namespace platform {
 namespace {
@@ -13,9 +14,22 @@ Application::ExceptionHandler& exceptionHandler()
 
 } // namespace
 
+QList<CommandLineFile> CommandLineFilesOf(const QByteArrayList& arguments)
+{
+    QList<CommandLineFile> files;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString path = QFile::decodeName(arguments.at(i));
+        files.append({path, QFile::encodeName(path) == arguments.at(i)});
+    }
+    return files;
+}
+
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // Qt has removed the options it took from argv by now.
+    for (int i = 0; i < argc; ++i)
+        arguments_.append(QByteArray(argv[i]));
 }
 
 void Application::SetUnhandledExceptionHandler(ExceptionHandler handler)

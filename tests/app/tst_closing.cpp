@@ -239,6 +239,24 @@ private slots:
         QVERIFY(opened_.isEmpty());
     }
 
+    // A name given by bytes that the system cannot turn into text names no
+    // file that can be opened: the program says so, and changes nothing.
+    void commandLineFileNamedByBytesThatAreNotTextIsNotFound()
+    {
+        FakeMessageBoxes boxes;
+        App().SomeThingHasChanged = true;
+        app_->OpenOnceDrawn({{picture(QStringLiteral("bad\uFFFD.png")), false}});
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("File not found (bad\uFFFD.png)."));
+        QCOMPARE(inits_, 0);
+        QVERIFY(opened_.isEmpty());
+        QVERIFY(App().SomeThingHasChanged);
+        // A name of text that names nothing is still ignored.
+        app_->OpenOnceDrawn({{picture(QStringLiteral("never there.png")), true}});
+        QCOMPARE(boxes.shown.size(), 1);
+        App().SomeThingHasChanged = false;
+    }
+
     void documentRefusedByTheQuestionChangesNothing()
     {
         makePicture(QStringLiteral("other.pbm"));

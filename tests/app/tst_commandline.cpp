@@ -41,7 +41,7 @@ private slots:
             showAndCrop(path);
         };
         app->Event_Open();
-        app->OpenOnceDrawn({first, second});
+        app->OpenOnceDrawn({{first}, {second}});
         // Not in the open handler's own turn of the loop, which holds the first paint.
         QVERIFY(opened.isEmpty());
         QTRY_COMPARE(opened, (QStringList{QStringLiteral("first.png"), QStringLiteral("second.png")}));

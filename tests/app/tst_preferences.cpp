@@ -34,6 +34,21 @@ class PreferencesTest : public QObject {
         return lines;
     }
 
+    QString keptPath() const { return path() + QStringLiteral(".unreadable"); }
+
+    static void writeBytes(const QString& file, const QByteArray& bytes)
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(out.write(bytes), bytes.size());
+    }
+
+    static QByteArray bytesOf(const QString& file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(missing)");
+    }
+
     void writeFile(const QStringList& lines) const
     {
         QFile file(path());
@@ -90,6 +105,7 @@ private slots:
     void init()
     {
         QFile::remove(path());
+        QFile::remove(keptPath());
         QDir(folder_.path()).rmdir(QStringLiteral("MacPrefsTamblorin.txt"));
         setStartDefaults();
     }
@@ -160,30 +176,169 @@ private slots:
         QCOMPARE(RiravBasic::Langage, 1);
     }
 
-    void truncatedFilesReadAsEmptyLines_data()
+    // A file cut short, or with value lines left empty, is read as far as it
+    // goes; every value it does not give keeps the first run's default.
+    void missingValuesKeepTheDefaults_data()
     {
         QTest::addColumn<int>("kept");
-        QTest::newRow("no last line") << 18;
-        QTest::newRow("cut after the language") << 8;
-        QTest::newRow("only the first label") << 1;
+        QTest::addColumn<bool>("emptyValues");
+        QTest::newRow("no last line") << 18 << false;
+        QTest::newRow("cut after the language") << 8 << false;
+        QTest::newRow("cut after the version") << 2 << false;
+        QTest::newRow("only the first label") << 1 << false;
+        QTest::newRow("every value line empty") << 19 << true;
     }
 
-    void truncatedFilesReadAsEmptyLines()
+    void missingValuesKeepTheDefaults()
     {
         QFETCH(int, kept);
-        QStringList lines = firstFile(300, 300);
+        QFETCH(bool, emptyValues);
+        QStringList lines = firstFile(300, 310);
+        lines[3] = "200.00000";
+        lines[5] = "1";
         lines[7] = "1";
-        writeFile(lines.mid(0, kept));
+        lines[9] = "2";
+        lines[18] = "0";
+        lines = lines.mid(0, kept);
+        if (emptyValues)
+            for (int i : {1, 3, 5, 7, 9, 11, 12, 14, 15, 17, 18})
+                lines[i].clear();
+        writeFile(lines);
         FakeMessageBoxes boxes;
         Preferences::Read(app_, 85);
         QVERIFY(boxes.shown.isEmpty());
         QCOMPARE(OpenRecentModule_200::NbrRecents, 0);
-        if (kept >= 2)
-            QVERIFY(!AutoLangModule::Automatic);  // the missing flag reads as 0
-        else
-            QVERIFY(AutoLangModule::Automatic);   // version 0: the flag is not read
-        if (kept < 4)
-            QCOMPARE(app_.Longueur, 0.0);
+        QCOMPARE(OpenRecentModule_200::IndexDefaultRecent, -1);
+        const bool has = !emptyValues;
+        QCOMPARE(app_.Longueur, has && kept >= 4 ? 200.0 : 135.0);
+        QCOMPARE(app_.Unit, has && kept >= 6 ? 1 : 0);
+        QCOMPARE(app_.Orientation, has && kept >= 10 ? 2 : 1);
+        QCOMPARE(app_.MWTop, has && kept >= 12 ? 300 : 216);
+        QCOMPARE(app_.MWLeft, has && kept >= 13 ? 310 : 330);
+        // Without its last line the file leaves the language automatic, as
+        // start-up chose it, and shows the language of line 8 meanwhile.
+        QCOMPARE(AutoLangModule::Automatic, !has || kept < 19);
+        QCOMPARE(RiravBasic::Langage, has && kept >= 8 ? 1 : 0);
+        QVERIFY(!app_.Update.CheckAtStart);
+        QVERIFY(!QFile::exists(keptPath()));
+    }
+
+    // A recent path that is not absolute (a file edited by hand or synced from
+    // another system) is dropped alone; everything else is read.
+    void aPathLineNotAbsoluteDropsOnlyThatEntry_data()
+    {
+        QTest::addColumn<QString>("odd");
+        QTest::newRow("relative") << "pics/photo2.png";
+        QTest::newRow("empty") << "";
+        QTest::newRow("home") << "~/photo2.png";
+        QTest::newRow("URL") << "file:///pics/photo2.png";
+    }
+
+    void aPathLineNotAbsoluteDropsOnlyThatEntry()
+    {
+        QFETCH(QString, odd);
+        QStringList lines = fileWithRecents("3", {"/pics/a.png", odd, "/pics/c.png"});
+        lines[7] = "2";
+        writeFile(lines);
+        FakeMessageBoxes boxes;
+        Preferences::Read(app_, 85);
+        QVERIFY(boxes.shown.isEmpty());
+        QCOMPARE(OpenRecentModule_200::FilePathName, QStringList({"/pics/a.png", "/pics/c.png"}));
+        QCOMPARE(RiravBasic::Langage, 2);
+        QVERIFY(!AutoLangModule::Automatic);
+        QVERIFY(app_.Update.CheckAtStart);
+        QCOMPARE(app_.MWTop, 300);
+        QVERIFY(!QFile::exists(keptPath()));
+    }
+
+    // Not a file of ours: one read-error message, the defaults stay, the file
+    // is kept beside under another name and a file of ours takes its place.
+    void notAPreferencesFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray noise(3000, Qt::Uninitialized);
+        quint32 seed = 12345;
+        for (char& byte : noise) {
+            seed = seed * 1103515245u + 12345u;
+            byte = char(seed >> 24);
+        }
+        QTest::newRow("3000 random bytes") << noise;
+        QTest::newRow("two lines of text") << QByteArray("Dear Anna,\nsee you on Sunday.\n");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("labels out of place")
+            << (QStringList{"PrefsVersion", "3", "Units", "1", "Ref Length", "135.00000"}.join(u'\n') + u'\n').toUtf8();
+        QTest::newRow("count of recents too small")
+            << (fileWithRecents("1", {"/a.png", "/b.png"}).join(u'\n') + u'\n').toUtf8();
+        QTest::newRow("count of recents too large, cut short")
+            << (fileWithRecents("4", {"/a.png", "/b.png"}).mid(0, 17).join(u'\n') + u'\n').toUtf8();
+    }
+
+    void notAPreferencesFile()
+    {
+        QFETCH(QByteArray, content);
+        writeBytes(path(), content);
+        FakeMessageBoxes boxes;
+        Preferences::Read(app_, 85);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("MacPrefsTamblorin.txt. Read error."));
+        QCOMPARE(app_.Longueur, 135.0);
+        QCOMPARE(app_.Unit, 0);
+        QCOMPARE(app_.Orientation, 1);
+        QCOMPARE(OpenRecentModule_200::NbrRecents, 0);
+        QVERIFY(AutoLangModule::Automatic);
+        QCOMPARE(fileLines(), firstFile(216, 330));
+        QCOMPARE(bytesOf(keptPath()), content);
+        QVERIFY(!app_.PreferencesFileInUse);
+    }
+
+    // One copy is kept, the newest: a second unreadable file replaces the first.
+    void onlyTheNewestUnreadableFileIsKept()
+    {
+        writeBytes(path(), "first unreadable file\n");
+        FakeMessageBoxes boxes;
+        Preferences::Read(app_, 85);
+        writeBytes(path(), "second unreadable file\n");
+        Preferences::Read(app_, 85);
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(bytesOf(keptPath()), QByteArray("second unreadable file\n"));
+        QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+                 QStringList({"MacPrefsTamblorin.txt", "MacPrefsTamblorin.txt.unreadable"}));
+        QCOMPARE(fileLines(), firstFile(216, 330));
+    }
+
+    // The name a link to a file of the user's that is not a preferences file:
+    // that file is left as it was, the link is kept beside, and the program's
+    // own file takes the name.
+    void anUnreadableLinkedFileIsLeftAlone()
+    {
+        const QString target = folder_.filePath(QStringLiteral("notes.txt"));
+        writeBytes(target, "the user's notes\n");
+        QVERIFY(QFile::link(target, path()));
+        FakeMessageBoxes boxes;
+        Preferences::Read(app_, 85);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(bytesOf(target), QByteArray("the user's notes\n"));
+        QVERIFY(!QFileInfo(path()).isSymLink());
+        QCOMPARE(fileLines(), firstFile(216, 330));
+        QCOMPARE(bytesOf(keptPath()), QByteArray("the user's notes\n"));
+        QFile::remove(keptPath());
+        QFile::remove(target);
+    }
+
+    // When the unreadable file cannot be kept (a folder holds the name of the
+    // copy), it is not written over either: the write fails with a message.
+    void anUnreadableFileThatCannotBeKeptIsNotOverwritten()
+    {
+        writeBytes(path(), "unreadable\n");
+        QVERIFY(QDir().mkpath(keptPath() + "/inside"));
+        FakeMessageBoxes boxes;
+        Preferences::Read(app_, 85);
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("MacPrefsTamblorin.txt. Read error."));
+        QCOMPARE(bytesOf(path()), QByteArray("unreadable\n"));
+        QVERIFY(!Preferences::Write(app_, 300, 400));
+        QCOMPARE(bytesOf(path()), QByteArray("unreadable\n"));
+        QVERIFY(QDir(keptPath()).removeRecursively());
     }
 
     void countLargerThanThePathLinesIsAReadError()
@@ -274,9 +429,13 @@ private slots:
             QCOMPARE(boxes.shown[0].text, QStringLiteral("MacPrefsTamblorin.txt. Read error."));
         QCOMPARE(OpenRecentModule_200::NbrRecents, 0);
         QVERIFY(!app_.PreferencesFileInUse);
-        // Rewritten as a file of our own; the link's target is untouched.
-        QVERIFY(!QFileInfo(path()).isSymLink() || kind == "over 1 MiB");
+        // Rewritten as a file of our own; the link's target is untouched. A
+        // regular file too large to be ours is kept beside (the link, when it
+        // is one), with the file as it was.
+        QVERIFY(!QFileInfo(path()).isSymLink());
         QVERIFY(QFileInfo(path()).isFile());
+        QCOMPARE(QFileInfo(keptPath()).size() > 1024 * 1024, kind == "over 1 MiB");
+        QCOMPARE(QFileInfo(keptPath()).isSymLink(), kind == "over 1 MiB" && link);
         struct stat info {};
         if (kind == "char device" && link)
             QVERIFY(::stat(native.constData(), &info) == 0 && S_ISCHR(info.st_mode));

@@ -25,6 +25,18 @@ constexpr QRgb kBlue = 0x2040C0;
 
 QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 
+// The pixels of the yellow label, smoothed over the blue picture or the white band.
+int Yellowish(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            count += qRed(c) > 128 && qGreen(c) > 128 && qBlue(c) < 128;
+        }
+    return count;
+}
+
 QImage Solid(int w, int h, QRgb colour)
 {
     QImage image(w, h, QImage::Format_RGB32);
@@ -65,6 +77,8 @@ private slots:
     void fitTable();
     void clampTable_data();
     void clampTable();
+    void thinPictureKeepsItsWholeShortSide();
+    void labelStaysWholeAndGoesWithTheFrame();
     void validationCropsAndStoresStateZero();
     void validationClampsTheSquare_data();
     void validationClampsTheSquare();
@@ -254,10 +268,16 @@ void TestOpenAndCrop::clampTable_data()
     auto corners = [](int l, int t, int r, int b) { return QRect(QPoint(l, t), QPoint(r, b)); };
     QTest::newRow("top-left dragged in") << 0 << corners(100, 150, 384, 384)
                                          << corners(100, 150, 334, 384) << kYellow << kRed << 457;
+    // The side stops at 20, where both handles can still be told apart and
+    // grabbed; the corner that is not dragged stays.
     QTest::newRow("top-left past the other corner") << 0 << corners(400, 420, 384, 384)
-                                                    << corners(383, 383, 384, 384) << kYellow << kRed << 1;
+                                                    << corners(364, 364, 384, 384) << kYellow << kRed << 39;
     QTest::newRow("top-left onto the other corner") << 0 << corners(384, 384, 384, 384)
-                                                    << corners(384, 384, 384, 384) << kYellow << kRed << 0;
+                                                    << corners(364, 364, 384, 384) << kYellow << kRed << 39;
+    QTest::newRow("top-left 10 from the other corner") << 0 << corners(374, 374, 384, 384)
+                                                       << corners(364, 364, 384, 384) << kYellow << kRed << 39;
+    QTest::newRow("bottom-right past the other corner") << 1 << corners(128, 128, 60, 90)
+                                                        << corners(128, 128, 148, 148) << kRed << kYellow << 39;
     QTest::newRow("top-left above the picture") << 0 << corners(-5, 50, 384, 384)
                                                 << corners(0, 128, 256, 384) << kYellow << kRed << 500;
     QTest::newRow("bottom-right out of the picture") << 1 << corners(128, 128, 600, 300)
@@ -268,6 +288,24 @@ void TestOpenAndCrop::clampTable_data()
                                               << corners(0, 128, 236, 364) << kRed << kRed << 460;
     QTest::newRow("two edges: the later one sets the side") << 2 << corners(-10, 120, 246, 376)
                                                             << corners(0, 128, 248, 376) << kRed << kRed << 484;
+    // Pushed past an edge by more than its side: the square stays against the
+    // edge at the smallest side instead of vanishing.
+    QTest::newRow("moved past the left edge by more than the side") << 2 << corners(-300, 128, -44, 384)
+                                                                    << corners(0, 128, 20, 148) << kRed << kRed << 39;
+    QTest::newRow("moved past the right edge by more than the side") << 2 << corners(800, 128, 1056, 384)
+                                                                     << corners(492, 128, 512, 148) << kRed << kRed << 39;
+    QTest::newRow("moved past the top edge by more than the side") << 2 << corners(128, -172, 384, 84)
+                                                                   << corners(128, 128, 148, 148) << kRed << kRed << 39;
+    QTest::newRow("moved past the bottom edge by more than the side") << 2 << corners(128, 428, 384, 684)
+                                                                      << corners(128, 364, 148, 384) << kRed << kRed << 39;
+    QTest::newRow("moved far past the bottom-right corner") << 2 << corners(900, 700, 1156, 956)
+                                                            << corners(492, 364, 512, 384) << kRed << kRed << 39;
+    QTest::newRow("moved far past the top-left corner") << 2 << corners(-900, -700, -644, -444)
+                                                        << corners(0, 128, 20, 148) << kRed << kRed << 39;
+    // Past the right edge more than past the bottom one: the square is cut
+    // to what fits from its top-left corner, never left hanging over the edge.
+    QTest::newRow("two edges: right and bottom") << 2 << corners(328, 133, 584, 389)
+                                                 << corners(328, 133, 512, 317) << kRed << kRed << 359;
     QTest::newRow("released") << -1 << corners(128, 128, 384, 384) << corners(128, 128, 384, 384)
                               << kBlack << kBlack << 500;
 }
@@ -302,6 +340,54 @@ void TestOpenAndCrop::clampTable()
     // The surface shows this frame alone, not the first one.
     const bool onFrame = frame.top() == 128 && frame.left() <= 200 && 200 < frame.right();
     QCOMPARE(At(mw_.surface, 200, 128) == kRed, onFrame);
+}
+
+// Shown 512 x 10, the picture is shorter than two handles: the square keeps
+// its whole height, whatever the drag.
+void TestOpenAndCrop::thinPictureKeepsItsWholeShortSide()
+{
+    ShowAndCrop(writePng(QStringLiteral("thin.png"), Solid(1000, 20, kBlue)));
+    QCOMPARE(QRect(LTCropX, LTCropY, CropSize, CropSize), QRect(251, 251, 10, 10));
+    DragSelect = 2;
+    LTCropX = -400;
+    RBCropX = LTCropX + CropSize;
+    DrawCropRect();
+    QCOMPARE(QRect(LTCropX, LTCropY, CropSize, CropSize), QRect(0, 251, 10, 10));
+    DragSelect = 0;
+    LTCropX = 300;
+    LTCropY = 300;
+    DrawCropRect();
+    QCOMPARE(QRect(LTCropX, LTCropY, CropSize, CropSize), QRect(0, 251, 10, 10));
+    GetCroppedPicture();
+    QCOMPARE(QRect(LTCropX, LTCropY, CropSize, CropSize), QRect(0, 0, 19, 19));
+}
+
+// The label of a small square is wider than the square: against an edge of
+// the canvas it is still drawn whole, and a label drawn over the white band
+// around the picture goes when the frame moves on.
+void TestOpenAndCrop::labelStaysWholeAndGoesWithTheFrame()
+{
+    ShowAndCrop(writePng(QStringLiteral("wide.png"), Solid(1000, 500, kBlue)));
+    auto moveTo = [this](int left, int top) {
+        DragSelect = 2;
+        LTCropX = left;
+        LTCropY = top;
+        RBCropX = left + CropSize;
+        RBCropY = top + CropSize;
+        DrawCropRect();
+        return Yellowish(mw_.backdrop);
+    };
+    const int atTheLeftEdge = moveTo(-400, 128);
+    QCOMPARE(CropSize, 20);
+    QVERIFY(Yellowish(mw_.backdrop.copy(0, 0, 512, 128)) > 0);
+    moveTo(200, 200);
+    QCOMPARE(Yellowish(mw_.backdrop.copy(0, 0, 512, 128)), 0);
+    const int inTheMiddle = moveTo(200, 128);
+    QVERIFY(inTheMiddle > 20);
+    // The handles cover other bits of it there.
+    QVERIFY(atTheLeftEdge >= inTheMiddle * 9 / 10);
+    QVERIFY(moveTo(900, 128) >= inTheMiddle * 9 / 10);
+    QCOMPARE(LTCropX, 492);
 }
 
 void TestOpenAndCrop::validationCropsAndStoresStateZero()

@@ -292,6 +292,36 @@ private slots:
             << "single.jp2" << Jp2Codestream(9000, 9000, 0) << "QuickTime" << none << false;
     }
 
+    // The crop label gives the side in the file's own pixels, also for a
+    // photograph decoded at half its size to stay within the caps.
+    void labelCountsThePixelsOfTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("read");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("12000 x 9000 JPEG, read at half size")
+            << Encode(TopRedBottomBlue(12000, 9000), "jpeg", 50) << QSize(6000, 4500) << "9000x9000";
+        QTest::newRow("4000 x 3000 JPEG") << Encode(TopRedBottomBlue(4000, 3000), "jpeg", 50)
+                                          << QSize(4000, 3000) << "3000x3000";
+    }
+
+    void labelCountsThePixelsOfTheFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, read);
+        QFETCH(QString, label);
+        ModeCropping = false;
+        Init();
+        ShowAndCrop(QFileInfo(Write(files_.path(), QStringLiteral("photo.jpg"), bytes)));
+        QVERIFY(ModeCropping);
+        QCOMPARE(ThePict->image().size(), read);
+        QCOMPARE(CropLabel(), label);
+        ListDimage.reset();
+        ThePict.reset();
+        TheMask.reset();
+        CurrentPicture.reset();
+    }
+
     void opens()
     {
         QFETCH(QString, name);

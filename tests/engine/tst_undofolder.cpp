@@ -7,14 +7,41 @@
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
+#include <cstdio>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace OpenSaveSharePict;
+
+namespace {
+
+const char* const kCopyFlag = "--hold-a-private-folder";
+
+// A copy of the program in a child process: it makes its private undo folder
+// (the shared one is blocked by a file of that name), puts a snapshot in it,
+// says where, and runs until its input ends or it is killed.
+int HoldAPrivateFolder(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    CreateTempoFolder();
+    QFile snapshot(QDir(TempoFolder).filePath(QStringLiteral("Tamblorin_0")));
+    if (TempoFolder.isEmpty() || !snapshot.open(QIODevice::WriteOnly) || snapshot.write("snapshot") != 8)
+        return 1;
+    snapshot.close();
+    std::printf("%s\n", qPrintable(TempoFolder));
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    return 0;
+}
+
+} // namespace
 
 class TestUndoFolder : public QObject {
     Q_OBJECT
@@ -25,12 +52,15 @@ private slots:
     void environments();
     void noUsableFolder();
     void emptyingTouchesOnlySnapshots();
+    void emptyingTriesEverySnapshot();
+    void foldersOfEndedCopiesAreRemoved();
     void emptyingNeverGoesThroughAFolderReplaced_data();
     void emptyingNeverGoesThroughAFolderReplaced();
     void privateFolderReplacedIsLeftAlone_data();
     void privateFolderReplacedIsLeftAlone();
 
 private:
+    QString startCopy(QProcess& copy);
     void edit(QRgb maskColour);
     QString folder(const QString& kind);
     QTemporaryDir root_;
@@ -222,6 +252,91 @@ void TestUndoFolder::emptyingTouchesOnlySnapshots()
         QVERIFY(QDir(undo.filePath(name)).removeRecursively() || QFile::remove(undo.filePath(name)));
 }
 
+// A snapshot that cannot be removed (a file is mounted over it) keeps none
+// of the others: each is tried, then the one message says so.
+void TestUndoFolder::emptyingTriesEverySnapshot()
+{
+    CreateTempoFolder();
+    const QDir undo(TempoFolder);
+    for (const char* name : {"Tamblorin_0", "Tamblorin_1", "ZarvoPict_0", "ZarvoPict_1"})
+        fixture::WriteFile(undo.filePath(name), "snapshot");
+    const QString busy = undo.filePath("Tamblorin_0");
+    const QString cover = folder("file");
+    if (::mount(QFile::encodeName(cover).constData(), QFile::encodeName(busy).constData(), nullptr, MS_BIND,
+                nullptr) != 0)
+        QSKIP("mounting a file over a snapshot was refused");
+    DelTempoFiles();
+    ::umount(QFile::encodeName(busy).constData());
+    QCOMPARE(messages_, QStringList{"Error deleting temporary files in directory " + TempoFolder + ". Error code: 1"});
+    QVERIFY(undo.exists("Tamblorin_0"));
+    for (const char* name : {"Tamblorin_1", "ZarvoPict_0", "ZarvoPict_1"})
+        QVERIFY2(!undo.exists(name), name);
+}
+
+QString TestUndoFolder::startCopy(QProcess& copy)
+{
+    copy.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kCopyFlag)});
+    const QDeadlineTimer deadline(20000);
+    while (!copy.canReadLine() && !deadline.hasExpired() && copy.state() != QProcess::NotRunning)
+        copy.waitForReadyRead(100);
+    return QString::fromLocal8Bit(copy.readLine()).trimmed();
+}
+
+// At start, the private folders of copies of the program that were killed go
+// with their snapshots. A running copy's folder stays, and so does a folder
+// of someone else's, a link (and what it points to) and a folder without a
+// lock, whatever lock lies beside it.
+void TestUndoFolder::foldersOfEndedCopiesAreRemoved()
+{
+    const QString base = folder("folder");
+    fixture::WriteFile(base + "/Pellandrie", "not a folder");
+    qputenv("TMPDIR", QFile::encodeName(base));
+    QProcess killed, running;
+    const QString killedFolder = startCopy(killed);
+    const QString runningFolder = startCopy(running);
+    QVERIFY(QFileInfo(killedFolder).fileName().startsWith("Pellandrie-"));
+    QVERIFY(QFileInfo::exists(killedFolder + "/Tamblorin_0"));
+    QVERIFY(QFileInfo::exists(runningFolder + "/Tamblorin_0"));
+    killed.kill();
+    QVERIFY(killed.waitForFinished(20000));
+    QVERIFY(QFileInfo::exists(killedFolder + "/Tamblorin_0"));
+
+    // The killed copy's lock, now stale, copied beside folders that must stay.
+    QFile staleLock(killedFolder + ".lock");
+    QVERIFY(staleLock.open(QIODevice::ReadOnly));
+    const QByteArray stale = staleLock.readAll();
+    const QString users = folder("folder");
+    fixture::WriteFile(users + "/precious.txt", "precious");
+    const QString linked = base + "/Pellandrie-Linked", others = base + "/Pellandrie-Others",
+                  lockless = base + "/Pellandrie-NoLock", othersLock = base + "/Pellandrie-Theirs";
+    QVERIFY(QFile::link(users, linked));
+    for (const QString& kept : {others, lockless, othersLock}) {
+        QVERIFY(QDir().mkpath(kept));
+        fixture::WriteFile(kept + "/Tamblorin_0", "kept");
+    }
+    for (const QString& kept : {linked, others, othersLock})
+        fixture::WriteFile(kept + ".lock", stale);
+    QCOMPARE(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+    QCOMPARE(::chown(QFile::encodeName(othersLock + ".lock").constData(), 65534, 65534), 0);
+
+    TempoFolder.clear();
+    Init();
+    QVERIFY(!QFileInfo::exists(killedFolder));
+    QVERIFY(!QFileInfo::exists(killedFolder + ".lock"));
+    QVERIFY(QFileInfo::exists(runningFolder + "/Tamblorin_0"));
+    QVERIFY(QFileInfo(linked).isSymLink());
+    QVERIFY(QFileInfo::exists(users + "/precious.txt"));
+    for (const QString& kept : {others, lockless, othersLock})
+        QVERIFY2(QFileInfo::exists(kept + "/Tamblorin_0"), qPrintable(kept));
+    QVERIFY(TempoFolder != runningFolder && QFileInfo(TempoFolder).isDir());
+
+    // The running copy removes its own folder when it ends.
+    running.closeWriteChannel();
+    QVERIFY(running.waitForFinished(20000));
+    QCOMPARE(running.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(runningFolder));
+}
+
 void TestUndoFolder::emptyingNeverGoesThroughAFolderReplaced_data()
 {
     QTest::addColumn<QString>("kind");
@@ -290,5 +405,12 @@ void TestUndoFolder::privateFolderReplacedIsLeftAlone()
     QVERIFY(QFile::remove(private1) || QDir(private1).removeRecursively());
 }
 
-QTEST_GUILESS_MAIN(TestUndoFolder)
+int main(int argc, char** argv)
+{
+    if (argc >= 2 && qstrcmp(argv[1], kCopyFlag) == 0)
+        return HoldAPrivateFolder(argc, argv);
+    QCoreApplication application(argc, argv);
+    TestUndoFolder test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_undofolder.moc"

@@ -20,6 +20,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdlib>
+#include <tuple>
+
 using namespace OpenSaveSharePict;
 
 namespace {
@@ -46,7 +49,7 @@ char* toString(const Frame& f)
 class TestEditing : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
-    QString wide_;
+    QString wide_, gradient_;
 
     ::MW& CropPhase()
     {
@@ -69,6 +72,11 @@ private slots:
         fixture::StartProgram(dir_);
         wide_ = fixture::WritePicture(dir_, QStringLiteral("wide.png"),
                                       fixture::Halves(1000, 500, 0x2060A0, 0xC04020));
+        QImage gradient(1000, 500, QImage::Format_RGB32);
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 1000; ++x)
+                gradient.setPixel(x, y, qRgb(x % 256, y % 256, 0));
+        gradient_ = fixture::WritePicture(dir_, QStringLiteral("gradient.png"), gradient);
     }
     void cleanupTestCase() { fixture::CloseWindow(); }
     void cleanup() { App().SomeThingHasChanged = false; }
@@ -178,6 +186,69 @@ private slots:
         fixture::DragTo(w, 256, 256);
         QCOMPARE(CurrentFrame(), (Frame{128, 128, 312, 312}));
         fixture::Release(w, 256, 256);
+    }
+
+    // Pushed past an edge or a corner of the picture by more than its side, or
+    // a handle dragged past the other one: the square stops at its smallest
+    // side, drawn, both handles apart and grabbable, and validation crops it.
+    void aSquarePushedFarStaysUsable_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QPoint>("corner");  // the top-left corner left; the side is 20
+        QTest::newRow("past the left edge") << QPoint(256, 256) << QPoint(-344, 256) << QPoint(0, 128);
+        QTest::newRow("past the right edge") << QPoint(256, 256) << QPoint(856, 256) << QPoint(492, 128);
+        QTest::newRow("past the top edge") << QPoint(256, 256) << QPoint(256, -344) << QPoint(128, 128);
+        QTest::newRow("past the bottom edge") << QPoint(256, 256) << QPoint(256, 856) << QPoint(128, 364);
+        QTest::newRow("past the top-left corner") << QPoint(256, 256) << QPoint(-344, -344) << QPoint(0, 128);
+        QTest::newRow("past the top-right corner") << QPoint(256, 256) << QPoint(856, -344) << QPoint(492, 128);
+        QTest::newRow("past the bottom-left corner") << QPoint(256, 256) << QPoint(-344, 856) << QPoint(0, 364);
+        QTest::newRow("past the bottom-right corner") << QPoint(256, 256) << QPoint(856, 856) << QPoint(492, 364);
+        QTest::newRow("top-left handle past the other") << QPoint(128, 128) << QPoint(600, 600) << QPoint(364, 364);
+        QTest::newRow("bottom-right handle past the other") << QPoint(384, 384) << QPoint(-100, -100) << QPoint(128, 128);
+    }
+    void aSquarePushedFarStaysUsable()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, to);
+        QFETCH(QPoint, corner);
+        ::MW& w = fixture::OpenWindow();
+        fixture::OpenForCrop(w, gradient_);
+        fixture::TakeMessages();
+        fixture::Press(w, press.x(), press.y());
+        // A dragged corner follows one event behind: the second step brings it.
+        fixture::DragTo(w, to.x(), to.y());
+        fixture::DragTo(w, to.x(), to.y());
+        fixture::Release(w, to.x(), to.y());
+        const Frame frame{corner.x(), corner.y(), corner.x() + 20, corner.y() + 20};
+        QCOMPARE(CurrentFrame(), frame);
+        QCOMPARE(CropSize, 20);
+        // The outline between the black handles.
+        QCOMPARE(fixture::CanvasPixel(w, frame.left + 15, frame.top), kRed);
+        QCOMPARE(fixture::CanvasPixel(w, frame.left, frame.top + 15), kRed);
+        QCOMPARE(fixture::CanvasPixel(w, frame.left + 2, frame.top + 2), kBlack);
+        QCOMPARE(fixture::CanvasPixel(w, frame.right - 3, frame.bottom - 3), kBlack);
+        for (const auto& [x, y, part] : {std::tuple(frame.left, frame.top, 0), std::tuple(frame.right, frame.bottom, 1)}) {
+            fixture::Press(w, x, y);
+            QCOMPARE(DragSelect, part);
+            fixture::Release(w, x, y);
+        }
+        QCOMPARE(CurrentFrame(), frame);
+
+        QTest::keyClick(&w, Qt::Key_Return);
+        QVERIFY(!ModeCropping);
+        // The square of the frame in the picture's pixels (1.953125 a canvas pixel).
+        const QRect shown(int(frame.left * 1.953125), int((frame.top - 128) * 1.953125), 39, 39);
+        QCOMPARE(QRect(LTCropX, LTCropY, CropSize, CropSize), shown);
+        // That square of the gradient fills the working picture: red counts the
+        // picture's columns, green its rows.
+        const QImage& picture = CurrentPicture->image();
+        QCOMPARE(picture.size(), QSize(512, 512));
+        auto near = [](int value, int wanted) { return std::abs(value - wanted % 256) <= 2; };
+        QVERIFY(near(qRed(picture.pixel(0, 256)), shown.left()));
+        QVERIFY(near(qRed(picture.pixel(511, 256)), shown.right()));
+        QVERIFY(near(qGreen(picture.pixel(256, 0)), shown.top()));
+        QVERIFY(near(qGreen(picture.pixel(256, 511)), shown.bottom()));
     }
 
     void returnValidatesTheCropAndShowsTheTools()

@@ -90,7 +90,8 @@ private slots:
             stored << QStringLiteral("/p/n%1.png").arg(i);
         QStringList lines = RecentsApp::PrefsLines();
         const qsizetype label = lines.indexOf(QStringLiteral("NbrRecents"));
-        lines.remove(label + 1, 2);  // "0" and "-1"
+        // The count, the paths that the last run left and the default index.
+        lines.remove(label + 1, lines.value(label + 1).toInt() + 2);
         lines.insert(label + 1, QString::number(stored.size()));
         for (qsizetype i = 0; i < stored.size(); ++i)
             lines.insert(label + 2 + i, stored.at(i));
