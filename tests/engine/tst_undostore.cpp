@@ -2,6 +2,7 @@
 #include "engine/OpenSaveSharePict.h"
 #include "support/EngineFixture.h"
 #include "support/FolderListing.h"
+#include "support/PictureFiles.h"
 
 #include "app/base/AppShared.h"
 #include "platform/core/MessageBox.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <QtEndian>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -48,32 +48,14 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
-quint32 Crc32(const QByteArray& bytes)
+// A square of colour in one of the working pictures, committed as the main
+// window's handlers commit their edits.
+void FillAndCommit(platform::Picture& target, QRgb colour, const QRect& square)
 {
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= uchar(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// The start of a PNG file that promises a grey picture of side x side pixels.
-QByteArray PngHeader(quint32 side)
-{
-    QByteArray chunk("IHDR");
-    chunk.append(13, '\0');
-    qToBigEndian<quint32>(side, chunk.data() + 4);
-    qToBigEndian<quint32>(side, chunk.data() + 8);
-    chunk[12] = 8;
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    png.append(QByteArray(4, '\0'));
-    qToBigEndian<quint32>(13, png.data() + 8);
-    png.append(chunk);
-    QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(Crc32(chunk), crc.data());
-    return png + crc;
+    platform::Graphics g = target.graphics();
+    g.setForeColor(colour);
+    g.fillRect(square.x(), square.y(), square.width(), square.height());
+    CommitEdit();
 }
 
 struct Working {
@@ -113,6 +95,8 @@ private slots:
     void mirrorHeightsComeBackWithASharedPicture();
     void foreignEntryAtASnapshotsNameIsLeftAlone_data();
     void foreignEntryAtASnapshotsNameIsLeftAlone();
+    // Last: the snapshots go to a private folder from there on.
+    void droppedStatesNeverGoThroughAFolderReplaced();
 
 private:
     void edit(QRgb maskColour);
@@ -138,22 +122,15 @@ void TestUndoStore::init()
     fixture::StartEditing(fixture::Noise(512), fixture::MixedMask(512));
 }
 
-// A committed edit of the mask, as the main window's handlers make it.
+// A committed edit of the mask, or of the picture as a paint stroke makes it.
 void TestUndoStore::edit(QRgb maskColour)
 {
-    platform::Graphics g = CurrentMask->graphics();
-    g.setForeColor(maskColour);
-    g.fillRect(0, 0, 40, 40);
-    CommitEdit();
+    FillAndCommit(*CurrentMask, maskColour, QRect(0, 0, 40, 40));
 }
 
-// A committed edit of the picture, as a paint stroke makes it.
 void TestUndoStore::editPicture(QRgb colour)
 {
-    platform::Graphics g = CurrentPicture->graphics();
-    g.setForeColor(colour);
-    g.fillRect(100, 100, 30, 30);
-    CommitEdit();
+    FillAndCommit(*CurrentPicture, colour, QRect(100, 100, 30, 30));
 }
 
 void TestUndoStore::compareShown(const Working& expected)
@@ -444,7 +421,7 @@ void TestUndoStore::snapshotThatIsNoPictureChangesNothing()
         // The header of a picture of 30000 x 30000 pixels, and no pixels.
         QFile file(snapshot);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(PngHeader(30000));
+        file.write(picturefiles::PngHeader(30000, 30000));
         file.close();
     }
     const PictureRef mask = CurrentMask, picture = CurrentPicture;
@@ -636,6 +613,31 @@ void TestUndoStore::foreignEntryAtASnapshotsNameIsLeftAlone()
         theirs.close();
         QVERIFY(QDir(undo.filePath(name)).removeRecursively());
     }
+}
+
+// The undo folder replaced by a link to a folder of the user's after some
+// undos: the next edit drops the undone states, but the user's files of their
+// names stay.
+void TestUndoStore::droppedStatesNeverGoThroughAFolderReplaced()
+{
+    editPicture(0x00FF00);
+    edit(0x222222);
+    RestoreFromUndo(0);
+    const QString undo = TempoFolder;
+    QVERIFY(QDir(undo).removeRecursively());
+    const QString users = temp_.filePath("users");
+    QVERIFY(QDir().mkpath(users));
+    const QStringList theirs{"Tamblorin_1", "Tamblorin_2", "ZarvoPict_1"};
+    for (const QString& name : theirs)
+        fixture::WriteFile(users + "/" + name, "the user's own file");
+    QVERIFY(QFile::link(users, undo));
+
+    edit(0x333333);
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'|')));
+    QCOMPARE(StateIndex, 1);
+    QVERIFY(TempoFolder != undo);
+    QCOMPARE(QDir(users).entryList(QDir::Files, QDir::Name), theirs);
+    QVERIFY(QFile::remove(undo));
 }
 
 QTEST_GUILESS_MAIN(TestUndoStore)
