@@ -90,6 +90,9 @@ void Init();
 void CreateTempoFolder();
 // Removes the snapshots (Tamblorin_n, ZarvoPict_n) directly inside the folder.
 void DelTempoFiles();
+// Removes one snapshot file of the undo folder, the same way: a file of
+// another folder, a folder and what a replaced undo folder holds stay.
+void RemoveSnapshot(const QString& path);
 // Tests: the fallbacks tried after Qt's temporary folder (nullopt: the
 // system's temporary folder, then the user's cache).
 void SetFallbackTempFoldersForTests(std::optional<QStringList> folders);

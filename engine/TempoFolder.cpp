@@ -190,10 +190,11 @@ QString PrivateFolder(const QString& base)
     return folder->isValid() ? folder->path() : QString();
 }
 
-// The names of the snapshots, the only entries the program puts in the folder.
+// The names of the snapshots, the only entries the program puts in the
+// folder: "Tamblorin_3", or "Tamblorin_3-1" when something else had that name.
 bool IsSnapshotName(const QString& name)
 {
-    static const QRegularExpression snapshot(QStringLiteral("^(Tamblorin|ZarvoPict)_[0-9]+$"));
+    static const QRegularExpression snapshot(QStringLiteral("^(Tamblorin|ZarvoPict)_[0-9]+(-[0-9]+)?$"));
     return snapshot.match(name).hasMatch();
 }
 
@@ -243,6 +244,15 @@ void DelTempoFiles()
     if (failed)
         platform::MsgBox(QStringLiteral("Error deleting temporary files in directory ") + TempoFolder
                          + QStringLiteral(". Error code: 1"));
+}
+
+void RemoveSnapshot(const QString& path)
+{
+    const QFileInfo entry(path);
+    if (TempoFolder.isEmpty() || entry.absolutePath() != TempoFolder || !IsSnapshotName(entry.fileName())
+        || (entry.isDir() && !entry.isSymLink()) || !IsOurOwnFolder(TempoFolder))
+        return;
+    QFile::remove(path);
 }
 
 } // namespace OpenSaveSharePict

@@ -1,13 +1,17 @@
 // Every committed state as a pair of snapshot files, and undo and redo.
 //
-// The snapshots are written losslessly (uncompressed BMP): an undo must give
-// back exactly what was there, since the exact-colour tests that follow it
-// (exact white and black in the mask, the colour range) depend on it.
+// The snapshots are lossless PNG files: an undo must give back exactly what
+// was there, since the exact-colour tests that follow it (exact white and
+// black in the mask, the colour range) depend on it. Most edits change the
+// mask alone: a state whose picture is the same as the state's before refers
+// to that state's picture file instead of writing it again. A file goes when
+// no state refers to it any more, or when the folder is emptied.
 #include "engine/MainWindowServices.h"
 #include "engine/OpenSaveSharePict.h"
 
 #include "app/base/AppShared.h"
 #include "localisation/RiravMask.h"
+#include "platform/core/FastPng.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/NilObjectException.h"
 
@@ -15,36 +19,56 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
+#include <QSet>
+
+#include <cstring>
 
 namespace OpenSaveSharePict {
 namespace {
 
-const QByteArray kSnapshotFormat = QByteArrayLiteral("bmp");
+const QByteArray kSnapshotFormat = QByteArrayLiteral("png");
+// The names a snapshot may take when something that is not ours (a folder)
+// has the first: "Tamblorin_3", then "Tamblorin_3-1" and so on.
+constexpr int kNamesPerSnapshot = 10;
+
+// The picture of the state shown, as its file holds it: the next state refers
+// to that file while its picture is the same.
+struct ShownPicture {
+    QString path;
+    QImage image;
+};
+ShownPicture shown;
 
 void ReportSnapshotFailure(const QString& name)
 {
     platform::MsgBox(RiravMask::StrSaveTempo + QLatin1Char('\n') + QLatin1Char('(') + name + QLatin1Char(')'));
 }
 
-// Writes the picture; on failure tells the user which file and returns false.
-// The number of a state undone is reused: whatever has that name now is
-// removed and a new file made, so that a FIFO there does not block the write
-// and a link there is not written through.
-bool WriteSnapshot(const platform::Picture& picture, const QString& path)
+// Writes a snapshot as a new file "<stem>_<n>" and returns its path; on
+// failure tells the user which file and returns an empty path. The number of
+// a state undone is reused: whatever has that name now is removed and a new
+// file made, so that a FIFO there does not block the write and a link there
+// is not written through. What cannot be removed (a folder) is left alone and
+// the next name is tried.
+QString WriteSnapshot(const QByteArray& png, const QString& stem, int n)
 {
-    QFile::remove(path);
-    QFile file(path);
-    bool written = false;
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        QImageWriter writer(&file, kSnapshotFormat);
-        written = writer.write(picture.image());
+    const QString name = QStringLiteral("%1_%2").arg(stem).arg(n);
+    const QDir folder(TempoFolder);
+    for (int k = 0; k < kNamesPerSnapshot && !png.isEmpty(); ++k) {
+        const QString path = folder.absoluteFilePath(k == 0 ? name : name + QStringLiteral("-%1").arg(k));
+        QFile::remove(path);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            continue;
+        const bool written = file.write(png) == png.size() && file.flush();
         file.close();
-        written = written && file.error() == QFileDevice::NoError;
+        if (written && file.error() == QFileDevice::NoError)
+            return path;
+        QFile::remove(path);
+        break;
     }
-    if (!written)
-        ReportSnapshotFailure(QFileInfo(path).fileName());
-    return written;
+    ReportSnapshotFailure(name);
+    return {};
 }
 
 // The snapshot at path, or nullptr when it is missing, damaged or not of the
@@ -55,10 +79,34 @@ PictureRef ReadSnapshot(const QString& path)
         return nullptr;
     QImageReader reader(path, kSnapshotFormat);
     reader.setAutoDetectImageFormat(false);
+    if (reader.size() != QSize(CanvasSize, CanvasSize))
+        return nullptr;
     const QImage image = reader.read();
-    if (image.isNull() || image.width() != CanvasSize || image.height() != CanvasSize)
+    if (image.isNull() || image.size() != QSize(CanvasSize, CanvasSize))
         return nullptr;
     return std::make_shared<platform::Picture>(image);
+}
+
+bool SamePixels(const QImage& a, const QImage& b)
+{
+    if (a.format() != b.format() || a.size() != b.size())
+        return false;
+    const std::size_t rowBytes = (std::size_t(a.width()) * std::size_t(a.depth()) + 7) / 8;
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0)
+            return false;
+    return true;
+}
+
+// The file of the state before when state n's picture is still the one it
+// holds (and the file is still there); empty when the picture has to be written.
+QString SharedPictureFile(const platform::Picture& picture, int n)
+{
+    const QFileInfo file(shown.path);
+    if (n >= 1 && !shown.path.isEmpty() && shown.path == TempoPathsPict.value(n - 1)
+        && file.absolutePath() == TempoFolder && file.isFile() && SamePixels(picture.image(), shown.image))
+        return shown.path;
+    return {};
 }
 
 template <typename T>
@@ -77,17 +125,20 @@ void SetUndoRedoButtons(int n)
     MW().ApplyControls(states);
 }
 
-// A state that could not be stored: StateIndex goes back to the state before
-// it. Its files may be half-written, so the lists end at that state and no
-// redo reaches the failed number.
-void TakeBackFailedStore(int n)
+// Drops the states from first on (the redo tail) with every file that no
+// state before first refers to: a picture file they share with those stays.
+void DropStatesFrom(int first)
 {
-    StateIndex = n - 1;
-    EndAt(TempoPathsMask, n - 1);
-    EndAt(TempoPathsPict, n - 1);
-    EndAt(TempoPathsStates, n - 1);
-    EndAt(TempoMirrorHeights, n - 1);
-    SetUndoRedoButtons(n - 1);
+    QSet<QString> kept, dropped;
+    for (int i = 0; i < TempoPathsMask.size(); ++i)
+        (i < first ? kept : dropped) << TempoPathsMask[i] << TempoPathsPict.value(i);
+    for (const QString& path : dropped - kept)
+        if (!path.isEmpty())
+            RemoveSnapshot(path);
+    EndAt(TempoPathsMask, first - 1);
+    EndAt(TempoPathsPict, first - 1);
+    EndAt(TempoPathsStates, first - 1);
+    EndAt(TempoMirrorHeights, first - 1);
 }
 
 } // namespace
@@ -103,23 +154,27 @@ void StoreForUndo()
         return;
     }
     const int n = ++StateIndex;
-    const QDir folder(TempoFolder);
-
-    const QString maskPath = folder.absoluteFilePath(QStringLiteral("Tamblorin_%1").arg(n));
-    const QString picturePath = folder.absoluteFilePath(QStringLiteral("ZarvoPict_%1").arg(n));
-    if (!WriteSnapshot(mask, maskPath) || !WriteSnapshot(picture, picturePath)) {
-        TakeBackFailedStore(n);
+    // The redo tail goes first, also when this state cannot be stored: the
+    // new files take the names of its files.
+    DropStatesFrom(n);
+    const QString maskPath = WriteSnapshot(platform::EncodeFastPng(mask.image()), QStringLiteral("Tamblorin"), n);
+    QString picturePath = SharedPictureFile(picture, n);
+    if (!maskPath.isEmpty() && picturePath.isEmpty()) {
+        picturePath = WriteSnapshot(platform::EncodeFastPng(picture.image()), QStringLiteral("ZarvoPict"), n);
+        if (picturePath.isEmpty())
+            RemoveSnapshot(maskPath); // nothing of the failed state stays
+        else
+            shown = {picturePath, picture.image().copy()};
+    }
+    if (maskPath.isEmpty() || picturePath.isEmpty()) {
+        StateIndex = n - 1;
+        SetUndoRedoButtons(n - 1);
         return;
     }
-    EndAt(TempoPathsMask, n);
-    EndAt(TempoPathsPict, n);
-    EndAt(TempoPathsStates, n);
-    EndAt(TempoMirrorHeights, n);
-    TempoPathsMask[n] = maskPath;
-    TempoPathsPict[n] = picturePath;
-    TempoPathsStates[n] = App().SomeThingHasChanged;
-    TempoMirrorHeights[n] = LastMirrorHeight;
-
+    TempoPathsMask << maskPath;
+    TempoPathsPict << picturePath;
+    TempoPathsStates << App().SomeThingHasChanged;
+    TempoMirrorHeights << LastMirrorHeight;
     SetUndoRedoButtons(n);
 }
 
@@ -140,6 +195,7 @@ void RestoreFromUndo(int n)
     mw.CLS();
     CurrentMask = std::move(mask);
     CurrentPicture = std::move(picture);
+    shown = {TempoPathsPict[n], CurrentPicture->image().copy()};
     // The mirror starts from these copies and the band height: they go back
     // with the state, so a mirror after an undo works on what is shown.
     CroppedOriginal = CurrentPicture->clone();

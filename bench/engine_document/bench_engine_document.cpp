@@ -1,6 +1,7 @@
-// The icon-family save of a 512 canvas, a flood fill of the whole canvas, and
-// the opening of a plain 10000 x 10000 PNG (the largest picture that opens) up
-// to its crop frame: the PNG decoder alone takes about 1.6 s of that.
+// The icon-family save of a 512 canvas, an undo state of a photograph, a flood
+// fill of the whole canvas, and the opening of a plain 10000 x 10000 PNG (the
+// largest picture that opens) up to its crop frame: the PNG decoder alone
+// takes about 1.6 s of that.
 #include "engine/OpenSaveSharePict.h"
 #include "support/EngineFixture.h"
 #include "support/FakeDocumentServices.h"
@@ -94,6 +95,29 @@ void SaveFamily(benchmark::State& state, const QImage& picture)
 void BM_SaveIncones_Photo(benchmark::State& state) { SaveFamily(state, Photo(512)); }
 void BM_SaveIncones_Noise(benchmark::State& state) { SaveFamily(state, fixture::Noise(512)); }
 
+// One undo state after an edit of a cropped photograph with a round mask,
+// and the bytes that state adds to the undo folder.
+void StoreAfterEdit(benchmark::State& state, bool pictureEdited)
+{
+    TheEngine();
+    fixture::StartEditing(Photo(512), DiscMask(512));
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (pictureEdited)
+            CurrentPicture->image().invertPixels();
+        CurrentMask->image().invertPixels();
+        StateIndex = 0;
+        state.ResumeTiming();
+        StoreForUndo();
+    }
+    const QFileInfo mask(TempoPathsMask.value(1)), picture(TempoPathsPict.value(1));
+    const qint64 added = mask.size() + (picture == QFileInfo(TempoPathsPict.value(0)) ? 0 : picture.size());
+    state.counters["KB added"] = double(added) / 1024;
+}
+
+void BM_StoreForUndo_PhotoMaskEdit(benchmark::State& state) { StoreAfterEdit(state, false); }
+void BM_StoreForUndo_PhotoPictureEdit(benchmark::State& state) { StoreAfterEdit(state, true); }
+
 void BM_FloodFill_WholeCanvas(benchmark::State& state)
 {
     TheEngine();
@@ -132,6 +156,8 @@ void BM_ShowAndCrop_Plain100Megapixels(benchmark::State& state)
 BENCHMARK(BM_ShowAndCrop_Plain100Megapixels)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveIncones_Photo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SaveIncones_Noise)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StoreForUndo_PhotoMaskEdit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StoreForUndo_PhotoPictureEdit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FloodFill_WholeCanvas)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)

@@ -154,7 +154,8 @@ void TestEditingState::initDeletesSnapshotsKeepsPathLists()
     App().SomeThingHasChanged = true;
     StoreForUndo();
     const PictureRef picture = CurrentPicture;
-    QCOMPARE(QDir(TempoFolder).entryList(QDir::Files).size(), 4);
+    // Two masks and the one picture both states show.
+    QCOMPARE(QDir(TempoFolder).entryList(QDir::Files).size(), 3);
     Init();
     QVERIFY(QDir(TempoFolder).entryList(QDir::Files).isEmpty());
     QCOMPARE(StateIndex, 1);

@@ -376,7 +376,8 @@ void PicLoaderTest::largeJpeg2000_data()
     QTest::newRow("20000 x 20000, over the cap, at an eighth")
         << Jp2Codestream(20000, 20000) << QSize(2500, 2500);
     QTest::newRow("2800 x 2800, whole") << Jp2Codestream(2800, 2800) << QSize(2800, 2800);
-    QTest::newRow("20000 x 20000 of three resolutions") << Jp2Codestream(20000, 20000, 2) << QSize();
+    QTest::newRow("40000 x 40000 whose lowest resolution is over the cap")
+        << Jp2Codestream(40000, 40000, 1) << QSize();
 }
 
 void PicLoaderTest::largeJpeg2000()

@@ -1,6 +1,8 @@
 // Undo states as snapshot pairs, and undo and redo through them.
 #include "engine/OpenSaveSharePict.h"
 #include "support/EngineFixture.h"
+#include "support/FolderListing.h"
+#include "support/PictureFiles.h"
 
 #include "app/base/AppShared.h"
 #include "platform/core/MessageBox.h"
@@ -9,9 +11,63 @@
 #include <QFile>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace OpenSaveSharePict;
+
+namespace {
+
+// The mask snapshots of the tests fit in this many bytes, their picture
+// snapshots (noise) do not.
+constexpr rlim_t kMaskFits = 100 * 1024;
+
+// While it lives, files of the process cannot grow past `bytes`: their writes
+// fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_ {};
+    void (*previous_)(int) = nullptr;
+};
+
+// A square of colour in one of the working pictures, committed as the main
+// window's handlers commit their edits.
+void FillAndCommit(platform::Picture& target, QRgb colour, const QRect& square)
+{
+    platform::Graphics g = target.graphics();
+    g.setForeColor(colour);
+    g.fillRect(square.x(), square.y(), square.width(), square.height());
+    CommitEdit();
+}
+
+struct Working {
+    QImage picture, mask;
+};
+
+Working Shown()
+{
+    return {CurrentPicture->image().copy(), CurrentMask->image().copy()};
+}
+
+} // namespace
 
 class TestUndoStore : public QObject {
     Q_OBJECT
@@ -32,9 +88,21 @@ private slots:
     void storeReplacesWhatTakesASnapshotsName();
     void snapshotThatIsNoPictureChangesNothing_data();
     void snapshotThatIsNoPictureChangesNothing();
+    void maskEditsShareThePicturesFile();
+    void sharedFileOutlivesTheStatesDropped_data();
+    void sharedFileOutlivesTheStatesDropped();
+    void emptyingRemovesSharedFiles();
+    void mirrorHeightsComeBackWithASharedPicture();
+    void foreignEntryAtASnapshotsNameIsLeftAlone_data();
+    void foreignEntryAtASnapshotsNameIsLeftAlone();
+    // Last: the snapshots go to a private folder from there on.
+    void droppedStatesNeverGoThroughAFolderReplaced();
 
 private:
     void edit(QRgb maskColour);
+    void editPicture(QRgb colour);
+    void compareShown(const Working& expected);
+    QStringList files() const;
     QTemporaryDir temp_;
     FakeMainWindow mw_;
     QStringList messages_;
@@ -54,13 +122,28 @@ void TestUndoStore::init()
     fixture::StartEditing(fixture::Noise(512), fixture::MixedMask(512));
 }
 
-// A committed edit of the mask, as the main window's handlers make it.
+// A committed edit of the mask, or of the picture as a paint stroke makes it.
 void TestUndoStore::edit(QRgb maskColour)
 {
-    platform::Graphics g = CurrentMask->graphics();
-    g.setForeColor(maskColour);
-    g.fillRect(0, 0, 40, 40);
-    CommitEdit();
+    FillAndCommit(*CurrentMask, maskColour, QRect(0, 0, 40, 40));
+}
+
+void TestUndoStore::editPicture(QRgb colour)
+{
+    FillAndCommit(*CurrentPicture, colour, QRect(100, 100, 30, 30));
+}
+
+void TestUndoStore::compareShown(const Working& expected)
+{
+    QCOMPARE(CurrentPicture->image(), expected.picture);
+    QCOMPARE(CurrentMask->image(), expected.mask);
+    QCOMPARE(ResultPicture->image(), expected.picture);
+    QCOMPARE(ResultPicture->maskIfAny()->image(), expected.mask);
+}
+
+QStringList TestUndoStore::files() const
+{
+    return QDir(TempoFolder).entryList(QDir::Files, QDir::Name);
 }
 
 void TestUndoStore::cropMakesStateZero()
@@ -206,29 +289,36 @@ void TestUndoStore::saveFlagFollowsStates()
 void TestUndoStore::writeFailureTakesStateBack()
 {
     edit(0x101010);
-    // A folder named as the next picture snapshot: the mask is written, the picture is not.
-    QVERIFY(QDir(TempoFolder).mkdir("ZarvoPict_2"));
+    // A picture edit on a full disk: the mask is written, the picture is not.
     App().SomeThingHasChanged = true;
-    StoreForUndo();
+    {
+        const FileSizeLimit full(kMaskFits);
+        editPicture(0x00FF00);
+    }
     QCOMPARE(messages_.size(), 1);
     QVERIFY(messages_.first().endsWith("\n(ZarvoPict_2)"));
     QCOMPARE(StateIndex, 1);
     QCOMPARE(TempoPathsMask.size(), 2);
     QCOMPARE(TempoPathsPict.size(), 2);
     QCOMPARE(TempoPathsStates.size(), 2);
-    QVERIFY(QDir(TempoFolder).rmdir("ZarvoPict_2"));
+    // Nothing of the state that failed stays behind.
+    QCOMPARE(files(), (QStringList{"Tamblorin_0", "Tamblorin_1", "ZarvoPict_0"}));
 
     // The mask snapshot fails: the lists are untouched.
-    QVERIFY(QFile::remove(QDir(TempoFolder).filePath("Tamblorin_2")));
-    QVERIFY(QDir(TempoFolder).mkdir("Tamblorin_2"));
-    StoreForUndo();
+    {
+        const FileSizeLimit full(0);
+        StoreForUndo();
+    }
     QCOMPARE(messages_.size(), 2);
     QVERIFY(messages_.last().endsWith("\n(Tamblorin_2)"));
     QCOMPARE(StateIndex, 1);
     QCOMPARE(TempoPathsMask.size(), 2);
-    QVERIFY(QDir(TempoFolder).rmdir("Tamblorin_2"));
     StoreForUndo();
     QCOMPARE(StateIndex, 2);
+    RestoreFromUndo(1);
+    RestoreFromUndo(2);
+    QCOMPARE(StateIndex, 2);
+    QCOMPARE(CurrentPicture->image().pixel(100, 100), 0xFF00FF00u);
 }
 
 // A store that fails after undos may have half-written the files of the
@@ -241,9 +331,10 @@ void TestUndoStore::failedStoreAfterUndoReachesNoHalfWrittenState()
     RestoreFromUndo(StateIndex - 1);
     RestoreFromUndo(StateIndex - 1);
     QCOMPARE(StateIndex, 1);
-    QVERIFY(QFile::remove(QDir(TempoFolder).filePath("ZarvoPict_2")));
-    QVERIFY(QDir(TempoFolder).mkdir("ZarvoPict_2"));
-    edit(0x404040);
+    {
+        const FileSizeLimit full(kMaskFits);
+        editPicture(0x00FF00);
+    }
     QCOMPARE(messages_.size(), 1);
     QVERIFY(messages_.first().endsWith("\n(ZarvoPict_2)"));
     QCOMPARE(StateIndex, 1);
@@ -256,7 +347,6 @@ void TestUndoStore::failedStoreAfterUndoReachesNoHalfWrittenState()
     QCOMPARE(StateIndex, 1);
     RestoreFromUndo(0);
     QCOMPARE(StateIndex, 0);
-    QVERIFY(QDir(TempoFolder).rmdir("ZarvoPict_2"));
 }
 
 void TestUndoStore::storeReplacesWhatTakesASnapshotsName_data()
@@ -326,26 +416,12 @@ void TestUndoStore::snapshotThatIsNoPictureChangesNothing()
     } else if (kind == "other size") {
         QImage other(600, 600, QImage::Format_RGB32);
         other.fill(Qt::red);
-        QVERIFY(other.save(snapshot, "bmp"));
+        QVERIFY(other.save(snapshot, "png"));
     } else {
-        // A BMP header of 30000 x 30000 pixels at 24 bits, and no pixels.
-        QByteArray header(54, '\0');
-        auto put = [&header](int at, quint32 value, int bytes) {
-            for (int i = 0; i < bytes; ++i)
-                header[at + i] = char((value >> (8 * i)) & 0xFF);
-        };
-        header[0] = 'B';
-        header[1] = 'M';
-        put(2, 54u + 30000u * 30000u * 3u, 4);
-        put(10, 54, 4);
-        put(14, 40, 4);
-        put(18, 30000, 4);
-        put(22, 30000, 4);
-        put(26, 1, 2);
-        put(28, 24, 2);
+        // The header of a picture of 30000 x 30000 pixels, and no pixels.
         QFile file(snapshot);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(header);
+        file.write(picturefiles::PngHeader(30000, 30000));
         file.close();
     }
     const PictureRef mask = CurrentMask, picture = CurrentPicture;
@@ -353,6 +429,215 @@ void TestUndoStore::snapshotThatIsNoPictureChangesNothing()
     QCOMPARE(StateIndex, 1);
     QCOMPARE(CurrentMask, mask);
     QCOMPARE(CurrentPicture, picture);
+}
+
+// Edits of the mask alone add only their mask file: every state refers to the
+// one picture file, and each comes back exactly, in both directions.
+void TestUndoStore::maskEditsShareThePicturesFile()
+{
+    QList<Working> states{Shown()};
+    edit(0x111111);
+    states << Shown();
+    edit(0x222222);
+    states << Shown();
+    QCOMPARE(files(), (QStringList{"Tamblorin_0", "Tamblorin_1", "Tamblorin_2", "ZarvoPict_0"}));
+    QCOMPARE(TempoPathsPict, QList<QString>(3, TempoPathsPict[0]));
+    for (const int n : {1, 0, 1, 2}) {
+        RestoreFromUndo(n);
+        QCOMPARE(StateIndex, n);
+        compareShown(states[n]);
+    }
+    // A paint that leaves every pixel as it was writes no picture either.
+    CurrentPicture->graphics().setPixel(100, 100, CurrentPicture->image().pixel(100, 100) & 0xFFFFFFu);
+    CommitEdit();
+    QCOMPARE(StateIndex, 3);
+    QCOMPARE(TempoPathsPict.last(), TempoPathsPict[0]);
+}
+
+void TestUndoStore::sharedFileOutlivesTheStatesDropped_data()
+{
+    // States 0 and 1 show the cropped picture (ZarvoPict_0); state 2 paints
+    // it (ZarvoPict_2) and states 3 and 4 show that painted picture.
+    QTest::addColumn<int>("back");         // the state undone to
+    QTest::addColumn<bool>("pictureEdit"); // the new edit paints, or changes the mask
+    QTest::addColumn<QStringList>("expected");
+    const QStringList masks{"Tamblorin_0", "Tamblorin_1", "Tamblorin_2", "Tamblorin_3", "Tamblorin_4"};
+    QTest::newRow("to a state that shares the file, mask edit")
+        << 3 << false << masks + QStringList{"ZarvoPict_0", "ZarvoPict_2"};
+    QTest::newRow("to a state that shares the file, picture edit")
+        << 3 << true << masks + QStringList{"ZarvoPict_0", "ZarvoPict_2", "ZarvoPict_4"};
+    QTest::newRow("to the file's first state, mask edit")
+        << 2 << false << masks.mid(0, 4) + QStringList{"ZarvoPict_0", "ZarvoPict_2"};
+    QTest::newRow("before the file's first state, mask edit")
+        << 1 << false << masks.mid(0, 3) + QStringList{"ZarvoPict_0"};
+    QTest::newRow("before the file's first state, picture edit")
+        << 1 << true << masks.mid(0, 3) + QStringList{"ZarvoPict_0", "ZarvoPict_2"};
+}
+
+// A new edit after undos drops the redo tail: its files go unless a state
+// kept (or the new one) refers to them, and every state left, the new one
+// included, still comes back exactly.
+void TestUndoStore::sharedFileOutlivesTheStatesDropped()
+{
+    QFETCH(int, back);
+    QFETCH(bool, pictureEdit);
+    QFETCH(QStringList, expected);
+    QList<Working> states{Shown()};
+    edit(0x111111);
+    states << Shown();
+    editPicture(0x00FF00);
+    states << Shown();
+    edit(0x333333);
+    states << Shown();
+    edit(0x444444);
+    states << Shown();
+    QCOMPARE(TempoPathsPict[4], TempoPathsPict[2]);
+
+    while (StateIndex > back)
+        RestoreFromUndo(StateIndex - 1);
+    if (pictureEdit)
+        editPicture(0x0000FF);
+    else
+        edit(0x555555);
+    QCOMPARE(StateIndex, back + 1);
+    states = states.mid(0, back + 1) << Shown();
+    QCOMPARE(files(), expected);
+    for (int n = StateIndex; n >= 0; --n) {
+        RestoreFromUndo(n);
+        compareShown(states[n]);
+    }
+    for (int n = 1; n < states.size(); ++n) {
+        RestoreFromUndo(n);
+        compareShown(states[n]);
+    }
+    QCOMPARE(mw_.enabled(Control::BBRedo), Setting::Off);
+}
+
+// The quit and a new picture empty the folder of every snapshot, shared or not.
+void TestUndoStore::emptyingRemovesSharedFiles()
+{
+    edit(0x111111);
+    editPicture(0x00FF00);
+    edit(0x333333);
+    RestoreFromUndo(1);
+    QCOMPARE(files().size(), 6);
+    Init();
+    QCOMPARE(files(), QStringList());
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'|')));
+
+    // The next picture starts its own states in the emptied folder.
+    fixture::StartEditing(fixture::Noise(512, 9), fixture::MixedMask(512));
+    const Working cropped = Shown();
+    edit(0x666666);
+    QCOMPARE(files(), (QStringList{"Tamblorin_0", "Tamblorin_1", "ZarvoPict_0"}));
+    RestoreFromUndo(0);
+    compareShown(cropped);
+    QVERIFY(messages_.isEmpty());
+}
+
+// A state that shares the picture of a mirror's state brings back the
+// mirror's band height with that picture.
+void TestUndoStore::mirrorHeightsComeBackWithASharedPicture()
+{
+    const Working cropped = Shown();
+    LastMirrorHeight = 128;
+    editPicture(0x336699);
+    const QImage mirrored = CurrentPicture->image().copy();
+    edit(0x222222);
+    QCOMPARE(TempoPathsPict[2], TempoPathsPict[1]);
+    QCOMPARE(TempoMirrorHeights, (QList<int>{0, 128, 128}));
+
+    RestoreFromUndo(1);
+    QCOMPARE(LastMirrorHeight, 128);
+    QCOMPARE(CroppedOriginal->image(), mirrored);
+    RestoreFromUndo(0);
+    QCOMPARE(LastMirrorHeight, 0);
+    QCOMPARE(CroppedOriginal->image(), cropped.picture);
+    RestoreFromUndo(1);
+    RestoreFromUndo(2);
+    QCOMPARE(LastMirrorHeight, 128);
+    QCOMPARE(CroppedOriginal->image(), mirrored);
+    QCOMPARE(CroppedOriginalMask->image(), CurrentMask->image());
+}
+
+void TestUndoStore::foreignEntryAtASnapshotsNameIsLeftAlone_data()
+{
+    QTest::addColumn<QStringList>("foreign"); // folders in the undo folder before the crop
+    QTest::addColumn<QStringList>("expected"); // the snapshots after the crop and two edits
+    QTest::newRow("a folder of the first mask's name")
+        << QStringList{"Tamblorin_0"} << QStringList{"Tamblorin_0-1", "Tamblorin_1", "Tamblorin_2", "ZarvoPict_0"};
+    QTest::newRow("a folder of the first picture's name")
+        << QStringList{"ZarvoPict_0"} << QStringList{"Tamblorin_0", "Tamblorin_1", "Tamblorin_2", "ZarvoPict_0-1"};
+    QTest::newRow("folders of the first two names of a mask")
+        << QStringList{"Tamblorin_0", "Tamblorin_0-1"}
+        << QStringList{"Tamblorin_0-2", "Tamblorin_1", "Tamblorin_2", "ZarvoPict_0"};
+    QTest::newRow("a folder of a later state's name")
+        << QStringList{"Tamblorin_2"} << QStringList{"Tamblorin_0", "Tamblorin_1", "Tamblorin_2-1", "ZarvoPict_0"};
+}
+
+// Something that is not ours under a snapshot's name (a folder) is left as it
+// is: the snapshot takes the next free name, and undo works all along.
+void TestUndoStore::foreignEntryAtASnapshotsNameIsLeftAlone()
+{
+    QFETCH(QStringList, foreign);
+    QFETCH(QStringList, expected);
+    DelTempoFiles();
+    const QDir undo(TempoFolder);
+    for (const QString& name : foreign) {
+        QVERIFY(undo.mkpath(name));
+        fixture::WriteFile(undo.filePath(name + "/theirs.txt"), "their own file");
+    }
+
+    fixture::StartEditing(fixture::Noise(512), fixture::MixedMask(512));
+    QList<Working> states{Shown()};
+    edit(0x111111);
+    states << Shown();
+    edit(0x222222);
+    states << Shown();
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'|')));
+    QCOMPARE(StateIndex, 2);
+    QCOMPARE(files(), expected);
+    for (const int n : {1, 0, 1, 2}) {
+        RestoreFromUndo(n);
+        QCOMPARE(StateIndex, n);
+        compareShown(states[n]);
+    }
+
+    DelTempoFiles();
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(files(), QStringList());
+    for (const QString& name : foreign) {
+        QFile theirs(undo.filePath(name + "/theirs.txt"));
+        QVERIFY(theirs.open(QIODevice::ReadOnly));
+        QCOMPARE(theirs.readAll(), QByteArray("their own file"));
+        theirs.close();
+        QVERIFY(QDir(undo.filePath(name)).removeRecursively());
+    }
+}
+
+// The undo folder replaced by a link to a folder of the user's after some
+// undos: the next edit drops the undone states, but the user's files of their
+// names stay.
+void TestUndoStore::droppedStatesNeverGoThroughAFolderReplaced()
+{
+    editPicture(0x00FF00);
+    edit(0x222222);
+    RestoreFromUndo(0);
+    const QString undo = TempoFolder;
+    QVERIFY(QDir(undo).removeRecursively());
+    const QString users = temp_.filePath("users");
+    QVERIFY(QDir().mkpath(users));
+    const QStringList theirs{"Tamblorin_1", "Tamblorin_2", "ZarvoPict_1"};
+    for (const QString& name : theirs)
+        fixture::WriteFile(users + "/" + name, "the user's own file");
+    QVERIFY(QFile::link(users, undo));
+
+    edit(0x333333);
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'|')));
+    QCOMPARE(StateIndex, 1);
+    QVERIFY(TempoFolder != undo);
+    QCOMPARE(QDir(users).entryList(QDir::Files, QDir::Name), theirs);
+    QVERIFY(QFile::remove(undo));
 }
 
 QTEST_GUILESS_MAIN(TestUndoStore)
