@@ -1,7 +1,7 @@
 #include "AboutDlg.h"
 
-#include "app/base/AppShared.h"
-#include "app/base/InterfacePictures.h"
+#include "appstate/AppShared.h"
+#include "appstate/InterfacePictures.h"
 #include "app/shell/AppVersion.h"
 #include "app/shell/LinkLabel.h"
 #include "app/shell/SingleInstance.h"

@@ -1,6 +1,6 @@
 #include "HiddenWindows.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "app/shell/SingleInstance.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "Preferences.h"
 
-#include "app/base/AppShared.h"
-#include "app/base/PrefsLineReader.h"
+#include "appstate/AppShared.h"
+#include "appstate/PrefsLineReader.h"
 #include "app/shell/FileErrorMessage.h"
 #include "localisation/AutoLangModule.h"
 #include "localisation/RiravBasic.h"

@@ -1,7 +1,7 @@
 #include "PrefsDlg.h"
 
-#include "app/base/AppShared.h"
-#include "app/base/InterfacePictures.h"
+#include "appstate/AppShared.h"
+#include "appstate/InterfacePictures.h"
 #include "app/shell/PageSetup.h"
 #include "app/shell/SingleInstance.h"
 #include "app/shell/TextSize.h"
