@@ -60,11 +60,9 @@ function(tamblorin_check_layers)
   foreach(target ${checked})
     get_target_property(own ${target} LINK_LIBRARIES)
     get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    # Only the targets of the layers count; Qt's, the markers of a link made in
+    # another folder and generator expressions stand outside them.
     foreach(item ${own} ${interface})
-      # A private link of a static library stands in its interface as
-      # $<LINK_ONLY:name>; a link made from another folder carries ::@(folder).
-      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
-      string(REGEX REPLACE "::@\\(.*\\)$" "" item "${item}")
       if(NOT TARGET "${item}")
         continue()
       endif()
