@@ -6,6 +6,8 @@
 #include "localisation/AutoLangModule.h"
 #include "localisation/RiravBasic.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/Truncate.h"
+#include "platform/core/Val.h"
 #include "platform/core/YieldPoint.h"
 #include "recents/OpenRecentModule_200.h"
 
@@ -29,9 +31,10 @@ namespace {
 // not ours and is not read.
 constexpr qint64 kMaxFileSize = 1024 * 1024;
 
-int Val(const QString& line)
+// The next line as an integer: the framework's Val of it, converted by Int.
+int ReadInt(PrefsLineReader& reader)
 {
-    return AutoLangModule::Val(line);
+    return platform::Int(platform::Val(reader.ReadLine()));
 }
 
 QStringList SplitLines(const QByteArray& data)
@@ -79,22 +82,22 @@ int PathLinesAhead(PrefsLineReader ahead, int count)
 bool ReadLines(AppShared& app, PrefsLineReader& reader, int toolsPaletteWidth)
 {
     reader.ReadLine();
-    const int version = Val(reader.ReadLine());
+    const int version = ReadInt(reader);
     reader.ReadLine();
     app.Longueur = ParseLength(reader.ReadLine());
     app.Scale = app.Longueur / 500;
     reader.ReadLine();
-    app.Unit = Val(reader.ReadLine());
+    app.Unit = ReadInt(reader);
     reader.ReadLine();
-    RiravBasic::Langage = Val(reader.ReadLine());
+    RiravBasic::Langage = ReadInt(reader);
     reader.ReadLine();
-    app.Orientation = Val(reader.ReadLine());
+    app.Orientation = ReadInt(reader);
     reader.ReadLine();
-    app.MWTop = std::max(100, Val(reader.ReadLine()));
-    app.MWLeft = std::max(toolsPaletteWidth, Val(reader.ReadLine()));
+    app.MWTop = std::max(100, ReadInt(reader));
+    app.MWLeft = std::max(toolsPaletteWidth, ReadInt(reader));
 
     reader.ReadLine();
-    const int count = Val(reader.ReadLine());
+    const int count = ReadInt(reader);
     // Checked before any path is taken (and before the list is emptied), so
     // that a count too large never turns the lines after the paths into
     // recent files. The lines after the paths may be missing: they read as empty.
@@ -105,14 +108,14 @@ bool ReadLines(AppShared& app, PrefsLineReader& reader, int toolsPaletteWidth)
         OpenRecentModule_200::AddRecent(reader.ReadLine());
         platform::YieldPoint();
     }
-    OpenRecentModule_200::IndexDefaultRecent = Val(reader.ReadLine());
+    OpenRecentModule_200::IndexDefaultRecent = ReadInt(reader);
     OpenRecentModule_200::UnCheckRecentsMenus();
 
     ReadCheckStartLines(app, reader);
     if (version > 2) {
-        AutoLangModule::Automatic = Val(reader.ReadLine()) == 1;
+        AutoLangModule::Automatic = ReadInt(reader) == 1;
         if (AutoLangModule::Automatic)
-            RiravBasic::Langage = Val(AutoLangModule::kAutoLangage());
+            RiravBasic::Langage = platform::Int(platform::Val(AutoLangModule::kAutoLangage()));
     }
     return true;
 }

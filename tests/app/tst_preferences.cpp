@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(app_.MWTop, 100);
         QCOMPARE(app_.MWLeft, 85);
         QVERIFY(AutoLangModule::Automatic);
-        QCOMPARE(RiravBasic::Langage, AutoLangModule::Val(AutoLangModule::kAutoLangage()));
+        QCOMPARE(RiravBasic::Langage, AutoLangModule::kAutoLangage().toInt());
     }
 
     void versionTwoStopsAfterTheCheckAtStartLines()
