@@ -7,12 +7,13 @@ set(TAMBLORIN_LAYERS
   localisation  # the texts in three languages and the language routine
   appstate      # the application's state, the hooks between the subsystems,
                 # the interface pictures and the version number of a class
-  engine        # the image engine: the editing state and every pixel operation
+  engine        # the image engine: the editing state and every pixel operation;
+                # in blend/, the blend of two colours that the effects use too
   controls      # the self-drawn slider controls
   zazizirud     # the quick-help tour
   recents       # the recent-files list and its window
   app/shell     # the application object, its preferences, menu bar and dialogs
-  effects       # the effect dialogs
+  effects       # the effect dialogs and, in pixels/, their pixel work
   mainwindow    # the editing window
   update        # the update check
   app           # the program put together and its executable
