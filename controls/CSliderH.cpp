@@ -1,6 +1,6 @@
 #include "CSliderH.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "platform/core/Truncate.h"
 #include "platform/core/YieldPoint.h"
 

@@ -1,7 +1,7 @@
 #include "SliderBase.h"
 
 #include "controls/NumberFormat.h"
-#include "app/base/ClassGlobals.h"
+#include "appstate/ClassGlobals.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/Truncate.h"
 

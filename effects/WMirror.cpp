@@ -6,7 +6,7 @@
 #include "effects/WChooseColor.h"
 #include "effects/WindowTextApplier.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "controls/CSliderV.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravMask.h"

@@ -5,7 +5,7 @@
 #include "effects/WindowTextApplier.h"
 #include "effects/pixels/VignetteShapes.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "controls/CSliderH.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravMask.h"

@@ -2,7 +2,7 @@
 #include "engine/MainWindowServices.h"
 #include "engine/OpenSaveSharePict.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "platform/core/NilObjectException.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "engine/OpenSaveSharePict.h"
 #include "engine/Resample.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "localisation/RiravMask.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/NilObjectException.h"

@@ -7,7 +7,7 @@
 #include "engine/PicLoader.h"
 #include "engine/Resample.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"
 #include "platform/core/BusyPointer.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ControlStates.h"
+#include "engine/blend/ColorBlend.h"
 #include "platform/core/Graphics.h"
 #include "platform/core/Picture.h"
 
@@ -162,8 +163,7 @@ void DoEraseMask(platform::Graphics& g, int w, int h);
 // --- Vignette and mirror -----------------------------------------------------
 void ApplyVignette(platform::Graphics& vignette, platform::Graphics& mask);
 void ApplyMirror(platform::Graphics& mask);
-QRgb GetColor(QRgb a, QRgb b, double f);
-double GetFactor(double f);
+// Their blend of two colours, GetColor and GetFactor: engine/blend/ColorBlend.h.
 
 // --- Open and crop -------------------------------------------------------------
 // The open command: the unsaved-changes question, the reset, the open-file

@@ -9,7 +9,7 @@
 #include "engine/MainWindowServices.h"
 #include "engine/OpenSaveSharePict.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "localisation/RiravMask.h"
 #include "platform/core/FastPng.h"
 #include "platform/core/MessageBox.h"

@@ -2,6 +2,8 @@
 
 #include "RiravBasic.h"
 #include "localisation/LanguageTable.h"
+#include "platform/core/Truncate.h"
+#include "platform/core/Val.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -33,24 +35,9 @@ QString kAutoLangage()
     return kAutoLangage(QLocale::system().uiLanguages());
 }
 
-int Val(QStringView text)
-{
-    text = text.trimmed();
-    qsizetype end = 0;
-    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
-        ++end;
-    const qsizetype digitsStart = end;
-    // At most 9 digits, so the value always fits a 32-bit integer.
-    while (end < text.size() && end - digitsStart < 9 && text[end].isDigit())
-        ++end;
-    if (end == digitsStart)
-        return 0;
-    return text.first(end).toInt();
-}
-
 int GetAutomaticLangage()
 {
-    AutoLangage = Val(kAutoLangage());
+    AutoLangage = platform::Int(platform::Val(kAutoLangage()));
     Automatic = true;
     return AutoLangage;
 }
@@ -72,7 +59,7 @@ bool ChoosePrefsLangageRow(int row)
 {
     if (row == 0) {
         Automatic = true;
-        RiravBasic::Langage = Val(kAutoLangage());
+        RiravBasic::Langage = platform::Int(platform::Val(kAutoLangage()));
         return true;
     }
     if (row >= 1 && row <= localisation::kLanguageCount) {

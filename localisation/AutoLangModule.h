@@ -19,9 +19,6 @@ QString kAutoLangage();
 // The same for a given list of UI languages (BCP 47 names, "fr-FR", "de").
 QString kAutoLangage(const QStringList& uiLanguages);
 
-// The leading integer of a text, 0 when there is none (the framework's Val).
-int Val(QStringView text);
-
 // AutoLangage = Val(kAutoLangage()); Automatic = true; returns AutoLangage.
 // Langage is left to the caller.
 int GetAutomaticLangage();

@@ -11,22 +11,16 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectangleSwatch.h"
 #include "platform/widgets/WhenDrawn.h"
+#include "platform/widgets/SingleInstance.h"
 #include "zazizirud/tour/IndicatorModule.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 
 namespace {
-
-QPointer<MW>& instance()
-{
-    static QPointer<MW> window;
-    return window;
-}
 
 std::function<int()>& availableHeightSource()
 {
@@ -52,23 +46,22 @@ void SetTextColor(QLabel* label, QRgb color)
 
 MW& MW::Instance()
 {
-    if (!instance())
-        return Create(nullptr);
-    return *instance();
+    return Create(nullptr);
 }
 
 MW& MW::Create(QMenuBar* bar)
 {
-    if (!instance())
-        instance() = new MW(bar);
-    else if (bar)
-        instance()->SetMenuBar(bar);
-    return *instance();
+    if (MW* window = Existing()) {
+        if (bar)
+            window->SetMenuBar(bar);
+        return *window;
+    }
+    return platform::SingleInstance<MW>::Instance([bar] { return new MW(bar); });
 }
 
 MW* MW::Existing()
 {
-    return instance();
+    return platform::SingleInstance<MW>::Existing();
 }
 
 void MW::SetAvailableHeightSource(std::function<int()> source)

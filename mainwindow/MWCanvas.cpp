@@ -2,8 +2,8 @@
 // of the window's controls.
 #include "MW.h"
 
-#include "app/base/AppShared.h"
-#include "app/base/InterfacePictures.h"
+#include "appstate/AppShared.h"
+#include "appstate/InterfacePictures.h"
 #include "controls/CSliderH.h"
 #include "engine/OpenSaveSharePict.h"
 #include "platform/core/NilObjectException.h"

@@ -3,7 +3,7 @@
 // kind are offered at that point. Every action ends in one committed edit.
 #include "MW.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravMask.h"
 #include "mainwindow/ColorText.h"

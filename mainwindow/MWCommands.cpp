@@ -2,7 +2,7 @@
 // then runs one routine of the engine or of the application.
 #include "MW.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "controls/CSliderH.h"
 #include "engine/OpenSaveSharePict.h"
 #include "platform/core/NilObjectException.h"

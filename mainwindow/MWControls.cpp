@@ -2,7 +2,7 @@
 // values, each event bound here once to the handler named after it.
 #include "MW.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "controls/CSliderH.h"
 #include "platform/widgets/BevelButton.h"
 #include "platform/widgets/Canvas.h"

@@ -2,8 +2,8 @@
 // dialogs, the neighbours, the slider and the beep.
 #include "MW.h"
 
-#include "app/base/AppShared.h"
-#include "app/base/FilePict.h"
+#include "appstate/AppShared.h"
+#include "appstate/FilePict.h"
 #include "app/shell/AskForGenericName.h"
 #include "app/shell/DlgAskOverWrite.h"
 #include "controls/CSliderH.h"

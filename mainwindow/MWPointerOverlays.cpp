@@ -3,7 +3,7 @@
 // repainting the canvas from its backdrop wipes it.
 #include "MW.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "mainwindow/ColorText.h"
 #include "engine/OpenSaveSharePict.h"
 #include "platform/core/Truncate.h"

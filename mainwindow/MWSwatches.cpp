@@ -3,7 +3,7 @@
 // that replaces one by the other, and the generic swatch painter.
 #include "MW.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "effects/WChooseColor.h"
 #include "mainwindow/ColorText.h"
 #include "engine/OpenSaveSharePict.h"

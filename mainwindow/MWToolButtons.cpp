@@ -3,7 +3,7 @@
 // colour swatches act through these handlers.
 #include "MW.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "engine/OpenSaveSharePict.h"
 #include "platform/widgets/BevelButton.h"
 #include "platform/widgets/Canvas.h"

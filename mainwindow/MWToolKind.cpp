@@ -2,7 +2,7 @@
 // and on/off buttons and the size arrows.
 #include "MW.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravMask.h"
 #include "platform/core/Truncate.h"

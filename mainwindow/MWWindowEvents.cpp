@@ -2,8 +2,8 @@
 // the close box, and the pointer over the window outside the canvas.
 #include "MW.h"
 
-#include "app/base/AppShared.h"
-#include "app/base/FilePict.h"
+#include "appstate/AppShared.h"
+#include "appstate/FilePict.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravBasic.h"
 #include "platform/widgets/BevelButton.h"

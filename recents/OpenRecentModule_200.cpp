@@ -1,6 +1,6 @@
 #include "OpenRecentModule_200.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/NilObjectException.h"
 

@@ -1,7 +1,7 @@
 #include "WRecents.h"
 
 #include "OpenRecentModule_200.h"
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"
 #include "platform/core/MessageBox.h"

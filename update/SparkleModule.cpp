@@ -3,8 +3,8 @@
 #include "SparkleTexts.h"
 #include "TSUUpdater.h"
 
-#include "app/base/AppShared.h"
-#include "app/base/PrefsLineReader.h"
+#include "appstate/AppShared.h"
+#include "appstate/PrefsLineReader.h"
 #include "app/shell/MainMenuBar.h"
 #include "localisation/RiravBasic.h"
 #include "platform/core/MessageBox.h"

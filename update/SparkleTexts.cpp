@@ -3,7 +3,7 @@
 #include "UpdateDlg.h"
 #include "WEventLog.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "app/shell/MainMenuBar.h"
 #include "localisation/RiravBasic.h"
 

@@ -6,6 +6,7 @@
 
 #include "localisation/RiravBasic.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/Val.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -178,8 +179,8 @@ bool UpdateDlg::IsVersionLessThan(const QString& first, const QString& second)
         const int e = int(std::max(a[1].size(), b[1].size())) + 1;
         const double scale = std::pow(10.0, e);
         const auto value = [scale](const QStringList& fields) {
-            double v = UpdateGlobals::Val(fields[0]) * scale;
-            v += UpdateGlobals::Val(fields[1]);
+            double v = platform::Val(fields[0]) * scale;
+            v += platform::Val(fields[1]);
             v += CDbl(QStringLiteral("0.") + fields[2]);
             return v;
         };

@@ -1,34 +1,14 @@
 #include "UpdateGlobals.h"
 
+#include "appstate/ClassGlobals.h"
 #include "localisation/RiravBasic.h"
 #include "platform/core/MessageBox.h"
-#include "platform/core/Truncate.h"
-
-#include <QRegularExpression>
 
 namespace UpdateGlobals {
 
-double Val(const QString& text)
-{
-    static const QRegularExpression number(
-        QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)"));
-    const QRegularExpressionMatch match = number.match(text);
-    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
-}
-
 int GetUpdateVersion(const QString& text)
 {
-    const QStringList fields = text.split(u'.');
-    if (fields.size() != 3) {
-        platform::MsgBox(QStringLiteral("This version string: ") + text
-                             + QStringLiteral(" is not correctly formated"),
-                         platform::MsgFlag::Information, QString());
-        return 0;
-    }
-    double sum = Val(fields[0]) * 100.0;
-    sum += Val(fields[1]) * 10.0;
-    sum += Val(fields[2]);
-    return platform::Int(sum);
+    return ClassGlobals::GetClassVersion(text);
 }
 
 void CheckClassVersion(const QString& classVersion, const QString& currentVersion,

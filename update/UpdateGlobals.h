@@ -7,11 +7,8 @@
 namespace UpdateGlobals {
 
 // field 1 x 100 + field 2 x 10 + field 3; for a text without exactly three
-// fields, an information message and 0.
+// fields, an information message and 0: ClassGlobals::GetClassVersion.
 int GetUpdateVersion(const QString& text);
-
-// The framework's Val: the number at the start of a text ("12ab" 12, "" 0).
-double Val(const QString& text);
 
 // Warns when classVersion is older than currentVersion. startText begins the
 // warning's second line ("TSUUpdater version: (").

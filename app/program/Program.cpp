@@ -1,6 +1,6 @@
 #include "Program.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "app/shell/AppObject.h"
 #include "app/shell/AppVersion.h"
 #include "effects/EffectDialogs.h"

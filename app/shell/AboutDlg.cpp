@@ -1,12 +1,12 @@
 #include "AboutDlg.h"
 
-#include "app/base/AppShared.h"
-#include "app/base/InterfacePictures.h"
+#include "appstate/AppShared.h"
+#include "appstate/InterfacePictures.h"
 #include "app/shell/AppVersion.h"
 #include "app/shell/LinkLabel.h"
-#include "app/shell/SingleInstance.h"
 #include "app/shell/TextSize.h"
 #include "localisation/RiravBasic.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -52,7 +52,7 @@ void openLink(const QString& address)
 
 AboutDlg& AboutDlg::Instance()
 {
-    return SingleInstance<AboutDlg>::Get();
+    return platform::SingleInstance<AboutDlg>::Instance();
 }
 
 AboutDlg::AboutDlg()

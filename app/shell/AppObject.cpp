@@ -1,6 +1,6 @@
 #include "AppObject.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/AppVersion.h"
 #include "app/shell/AskForGenericName.h"

@@ -1,8 +1,8 @@
 #include "AskForGenericName.h"
 
-#include "app/shell/SingleInstance.h"
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -11,7 +11,7 @@
 
 AskForGenericName& AskForGenericName::Instance()
 {
-    return SingleInstance<AskForGenericName>::Get();
+    return platform::SingleInstance<AskForGenericName>::Instance();
 }
 
 AskForGenericName::AskForGenericName()

@@ -1,8 +1,8 @@
 #include "DlgAskOverWrite.h"
 
-#include "app/shell/SingleInstance.h"
 #include "app/shell/TextSize.h"
 #include "app/shell/WrapLabel.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,7 +10,7 @@
 
 DlgAskOverWrite& DlgAskOverWrite::Instance()
 {
-    return SingleInstance<DlgAskOverWrite>::Get();
+    return platform::SingleInstance<DlgAskOverWrite>::Instance();
 }
 
 DlgAskOverWrite::DlgAskOverWrite()

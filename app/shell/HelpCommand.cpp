@@ -1,6 +1,6 @@
 #include "HelpCommand.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "app/shell/HelpViewer.h"
 #include "localisation/RiravBasic.h"
 #include "platform/core/DesktopApplications.h"

@@ -1,8 +1,8 @@
 #include "HelpViewer.h"
 
 #include "app/shell/HelpCommand.h"
-#include "app/shell/SingleInstance.h"
 #include "localisation/RiravBasic.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -16,12 +16,12 @@
 
 HelpViewer& HelpViewer::Instance()
 {
-    return SingleInstance<HelpViewer>::Get();
+    return platform::SingleInstance<HelpViewer>::Instance();
 }
 
 HelpViewer* HelpViewer::Existing()
 {
-    return SingleInstance<HelpViewer>::Existing();
+    return platform::SingleInstance<HelpViewer>::Existing();
 }
 
 HelpViewer::HelpViewer()

@@ -1,7 +1,7 @@
 #include "HiddenWindows.h"
 
-#include "app/base/InterfacePictures.h"
-#include "app/shell/SingleInstance.h"
+#include "appstate/InterfacePictures.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -11,7 +11,7 @@
 
 SplashScreen& SplashScreen::Instance()
 {
-    return SingleInstance<SplashScreen>::Get();
+    return platform::SingleInstance<SplashScreen>::Instance();
 }
 
 SplashScreen::SplashScreen()
@@ -63,7 +63,7 @@ void SplashScreen::mousePressEvent(QMouseEvent*)
 
 Tools& Tools::Instance()
 {
-    return SingleInstance<Tools>::Get();
+    return platform::SingleInstance<Tools>::Instance();
 }
 
 Tools::Tools()

@@ -1,6 +1,7 @@
 #include "MainMenuBar.h"
 
 #include "platform/core/NilObjectException.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include <QAction>
 #include <QMenu>
@@ -72,22 +73,14 @@ QAction::MenuRole roleOf(Kind kind)
 
 } // namespace
 
-QPointer<MainMenuBar>& MainMenuBar::instance()
-{
-    static QPointer<MainMenuBar> bar;
-    return bar;
-}
-
 MainMenuBar& MainMenuBar::Instance()
 {
-    if (!instance())
-        instance() = new MainMenuBar;
-    return *instance();
+    return platform::SingleInstance<MainMenuBar>::Instance([] { return new MainMenuBar; });
 }
 
 MainMenuBar* MainMenuBar::Existing()
 {
-    return instance().data();
+    return platform::SingleInstance<MainMenuBar>::Existing();
 }
 
 MainMenuBar::MainMenuBar()

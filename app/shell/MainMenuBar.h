@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMenuBar>
-#include <QPointer>
 
 class QAction;
 
@@ -22,7 +21,6 @@ public:
 
 private:
     MainMenuBar();
-    static QPointer<MainMenuBar>& instance();
 };
 
 // Looks the item up in the application's menu bar on every call; raises

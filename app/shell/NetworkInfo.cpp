@@ -1,6 +1,6 @@
 #include "NetworkInfo.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/LinkLabel.h"
 #include "platform/core/NetworkInterfaces.h"

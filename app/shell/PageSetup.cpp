@@ -1,6 +1,6 @@
 #include "PageSetup.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 
 #include <QPageLayout>
 #include <QPageSetupDialog>

@@ -1,11 +1,13 @@
 #include "Preferences.h"
 
-#include "app/base/AppShared.h"
-#include "app/base/PrefsLineReader.h"
+#include "appstate/AppShared.h"
+#include "appstate/PrefsLineReader.h"
 #include "app/shell/FileErrorMessage.h"
 #include "localisation/AutoLangModule.h"
 #include "localisation/RiravBasic.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/Truncate.h"
+#include "platform/core/Val.h"
 #include "platform/core/YieldPoint.h"
 #include "recents/OpenRecentModule_200.h"
 
@@ -55,7 +57,7 @@ std::optional<int> NumberIn(const QString& line)
     static const QRegularExpression leadingNumber(QStringLiteral("^\\s*[-+]?[0-9]"));
     if (!leadingNumber.match(line).hasMatch())
         return std::nullopt;
-    return AutoLangModule::Val(line);
+    return platform::Int(platform::Val(line));
 }
 
 template <class T>
@@ -153,7 +155,7 @@ void ReadLines(AppShared& app, PrefsLineReader& reader, int toolsPaletteWidth)
         if (const std::optional<int> automatic = NumberIn(reader.ReadLine())) {
             AutoLangModule::Automatic = *automatic == 1;
             if (AutoLangModule::Automatic)
-                RiravBasic::Langage = AutoLangModule::Val(AutoLangModule::kAutoLangage());
+                RiravBasic::Langage = platform::Int(platform::Val(AutoLangModule::kAutoLangage()));
         }
     }
 }

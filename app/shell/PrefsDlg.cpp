@@ -1,13 +1,13 @@
 #include "PrefsDlg.h"
 
-#include "app/base/AppShared.h"
-#include "app/base/InterfacePictures.h"
+#include "appstate/AppShared.h"
+#include "appstate/InterfacePictures.h"
 #include "app/shell/PageSetup.h"
-#include "app/shell/SingleInstance.h"
 #include "app/shell/TextSize.h"
 #include "localisation/AutoLangModule.h"
 #include "localisation/RiravBasic.h"
 #include "platform/core/Truncate.h"
+#include "platform/widgets/SingleInstance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +43,7 @@ QLabel* centredLabel(QWidget* parent, const char* name, QRect geometry, const ch
 
 PrefsDlg& PrefsDlg::Instance()
 {
-    return SingleInstance<PrefsDlg>::Get();
+    return platform::SingleInstance<PrefsDlg>::Instance();
 }
 
 PrefsDlg::PrefsDlg()

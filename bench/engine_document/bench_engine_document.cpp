@@ -6,7 +6,7 @@
 #include "support/EngineFixture.h"
 #include "support/FakeDocumentServices.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "platform/core/MessageBox.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "ShapeRaster.h"
 
-#include "engine/OpenSaveSharePict.h"
+#include "engine/blend/ColorBlend.h"
 #include "platform/core/Truncate.h"
 #include "platform/core/YieldPoint.h"
 

@@ -12,9 +12,16 @@ class SingleInstance {
 public:
     static Window& Instance()
     {
+        return Instance([] { return new Window; });
+    }
+    // The same, with the window made by make() on first use: for a window
+    // built with arguments, or one whose constructor only it may call.
+    template <class Make>
+    static Window& Instance(Make make)
+    {
         QPointer<Window>& window = slot();
         if (!window)
-            window = new Window;
+            window = make();
         return *window;
     }
     static Window* Existing() { return slot().data(); }

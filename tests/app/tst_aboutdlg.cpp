@@ -1,5 +1,5 @@
-#include "app/base/AppShared.h"
-#include "app/base/InterfacePictures.h"
+#include "appstate/AppShared.h"
+#include "appstate/InterfacePictures.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/AppVersion.h"
 #include "app/shell/LinkLabel.h"

@@ -1,4 +1,4 @@
-#include "app/base/ClassGlobals.h"
+#include "appstate/ClassGlobals.h"
 #include "platform/core/MessageBox.h"
 
 #include <QTest>

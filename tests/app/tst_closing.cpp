@@ -1,4 +1,4 @@
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "app/shell/AppObject.h"
 #include "localisation/RiravBasic.h"
 #include "recents/OpenRecentModule_200.h"

@@ -1,4 +1,4 @@
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "app/program/Program.h"
 #include "app/shell/AppObject.h"
 #include "engine/OpenSaveSharePict.h"

@@ -1,6 +1,6 @@
 // The interface pictures that the build draws into Resources/: every file of the
 // table, of the kind its extension says and of the size its users rely on.
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "app/shell/HelpCommand.h"
 #include "app/shell/HelpViewer.h"
 #include "localisation/RiravBasic.h"

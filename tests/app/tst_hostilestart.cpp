@@ -3,8 +3,8 @@
 // preferences file that is a FIFO or a link to a device, a TMPDIR naming a
 // folder that does not exist while the working directory holds a folder
 // "Pellandrie" of the user's, and no usable temporary folder at all.
-#include "app/base/AppShared.h"
-#include "app/base/InterfacePictures.h"
+#include "appstate/AppShared.h"
+#include "appstate/InterfacePictures.h"
 #include "app/program/Program.h"
 #include "app/shell/AppObject.h"
 #include "engine/OpenSaveSharePict.h"

@@ -1,6 +1,6 @@
 // The load-once rule of the interface pictures, on pictures of our own in a
 // temporary folder. Every case uses accessors of its own: a filled slot is final.
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 
 #include <QFile>
 #include <QImageWriter>

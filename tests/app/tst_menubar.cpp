@@ -1,4 +1,4 @@
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "app/shell/AppObject.h"
 #include "app/shell/MainMenuBar.h"
 #include "localisation/RiravBasic.h"

@@ -1,4 +1,4 @@
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "app/shell/PageSetup.h"
 #include "support/ModalDriver.h"
 

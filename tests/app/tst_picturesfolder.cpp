@@ -1,5 +1,5 @@
 // Where the interface pictures are looked for, with and without an application object.
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "platform/core/NilObjectException.h"
 
 #include <QCoreApplication>

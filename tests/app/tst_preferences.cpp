@@ -1,4 +1,4 @@
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "app/shell/MainMenuBar.h"
 #include "app/shell/Preferences.h"
 #include "localisation/AutoLangModule.h"
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(app_.MWTop, 100);
         QCOMPARE(app_.MWLeft, 85);
         QVERIFY(AutoLangModule::Automatic);
-        QCOMPARE(RiravBasic::Langage, AutoLangModule::Val(AutoLangModule::kAutoLangage()));
+        QCOMPARE(RiravBasic::Langage, AutoLangModule::kAutoLangage().toInt());
     }
 
     void versionTwoStopsAfterTheCheckAtStartLines()

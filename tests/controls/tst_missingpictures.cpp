@@ -1,7 +1,7 @@
 #include "controls/CSliderH.h"
 #include "controls/CSliderV.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "platform/core/NilObjectException.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "controls/CSliderV.h"
 #include "support/SliderHarness.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include "support/FakeDocumentServices.h"
 #include "support/PictureFiles.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "localisation/RiravBasic.h"
 
 #include <QColorSpace>

@@ -2,7 +2,7 @@
 #include "engine/OpenSaveSharePict.h"
 #include "support/EngineFixture.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "localisation/RiravMask.h"
 #include "platform/core/MessageBox.h"
 

@@ -4,7 +4,7 @@
 #include "support/EngineFixture.h"
 #include "support/FakeDocumentServices.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "localisation/RiravBasic.h"
 #include "platform/core/MessageBox.h"
 

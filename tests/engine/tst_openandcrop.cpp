@@ -5,7 +5,7 @@
 #include "support/FakeDocumentServices.h"
 #include "support/PictureFiles.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"
 #include "platform/core/MessageBox.h"

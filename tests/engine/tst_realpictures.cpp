@@ -9,7 +9,7 @@
 #include "support/BuiltHelpers.h"
 #include "support/PictureFiles.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"
 #include "platform/core/PdfReader.h"

@@ -4,7 +4,7 @@
 #include "support/FolderListing.h"
 #include "support/PictureFiles.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "platform/core/MessageBox.h"
 
 #include <QDir>

@@ -41,8 +41,6 @@ private slots:
     void startUpFollowsTheSystem();
     void kAutoLangageOfUiLanguages_data();
     void kAutoLangageOfUiLanguages();
-    void val_data();
-    void val();
     void getAutomaticLangageLeavesLangage();
     void popupRow_data();
     void popupRow();
@@ -100,34 +98,12 @@ void AutoLangTest::kAutoLangageOfUiLanguages()
     QCOMPARE(AutoLangModule::kAutoLangage(uiLanguages), code);
 }
 
-void AutoLangTest::val_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("value");
-    QTest::newRow("one") << "1" << 1;
-    QTest::newRow("two") << "2" << 2;
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("no number") << "abc" << 0;
-    QTest::newRow("leading number") << "2x" << 2;
-    QTest::newRow("blanks") << "  1 " << 1;
-    QTest::newRow("negative") << "-1" << -1;
-    QTest::newRow("sign alone") << "-" << 0;
-    QTest::newRow("huge") << "99999999999999" << 999999999;
-}
-
-void AutoLangTest::val()
-{
-    QFETCH(QString, text);
-    QFETCH(int, value);
-    QCOMPARE(AutoLangModule::Val(text), value);
-}
-
 void AutoLangTest::getAutomaticLangageLeavesLangage()
 {
     RiravBasic::Langage = 7;
     AutoLangModule::Automatic = false;
     const int automatic = AutoLangModule::GetAutomaticLangage();
-    QCOMPARE(automatic, AutoLangModule::Val(AutoLangModule::kAutoLangage()));
+    QCOMPARE(automatic, AutoLangModule::kAutoLangage().toInt());
     QCOMPARE(AutoLangModule::AutoLangage, automatic);
     QVERIFY(AutoLangModule::Automatic);
     QCOMPARE(RiravBasic::Langage, 7);
@@ -168,7 +144,7 @@ void AutoLangTest::popupChoice()
 
     QVERIFY(AutoLangModule::ChoosePrefsLangageRow(0));
     QVERIFY(AutoLangModule::Automatic);
-    QCOMPARE(RiravBasic::Langage, AutoLangModule::Val(AutoLangModule::kAutoLangage()));
+    QCOMPARE(RiravBasic::Langage, AutoLangModule::kAutoLangage().toInt());
 
     // An emptied pop-up reports row -1: that is no choice at all.
     RiravBasic::Langage = 1;

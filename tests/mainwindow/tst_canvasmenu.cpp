@@ -3,7 +3,7 @@
 // each as one undo step.
 #include "support/MWFixture.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"

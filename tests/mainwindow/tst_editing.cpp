@@ -2,7 +2,7 @@
 // validated, edits committed and undone, a dropped file, closing.
 #include "support/MWFixture.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "app/shell/AppObject.h"
 #include "controls/CSliderH.h"
 #include "localisation/RiravBasic.h"

@@ -4,8 +4,8 @@
 #include "support/MWFixture.h"
 #include "support/ToolFixture.h"
 
-#include "app/base/AppShared.h"
-#include "app/base/InterfacePictures.h"
+#include "appstate/AppShared.h"
+#include "appstate/InterfacePictures.h"
 #include "effects/WChooseColor.h"
 #include "engine/OpenSaveSharePict.h"
 #include "platform/widgets/BevelButton.h"

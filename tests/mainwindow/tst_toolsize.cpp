@@ -3,7 +3,7 @@
 #include "support/MWFixture.h"
 #include "support/ToolFixture.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravMask.h"
 #include "platform/widgets/BevelButton.h"

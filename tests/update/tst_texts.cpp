@@ -1,5 +1,5 @@
 #include "support/UpdateFixture.h"
-#include "app/base/PrefsLineReader.h"
+#include "appstate/PrefsLineReader.h"
 #include "update/UpdateDlg.h"
 #include "update/WEventLog.h"
 

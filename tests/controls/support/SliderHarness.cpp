@@ -1,6 +1,6 @@
 #include "SliderHarness.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include "support/EngineFixture.h"
 #include "support/FakeMainWindow.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "effects/EffectDialogs.h"
 #include "localisation/RiravBasic.h"
 #include "zazizirud/tour/IndicatorModule.h"

@@ -1,6 +1,6 @@
 #include "support/EngineFixture.h"
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "platform/core/MessageBox.h"
 
 #include <QDir>

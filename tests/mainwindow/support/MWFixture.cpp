@@ -1,6 +1,6 @@
 #include "MWFixture.h"
 
-#include "app/base/InterfacePictures.h"
+#include "appstate/InterfacePictures.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravBasic.h"
 #include "platform/core/MessageBox.h"

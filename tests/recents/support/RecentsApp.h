@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "app/shell/AppObject.h"
 #include "localisation/RiravBasic.h"
 #include "tests/app/support/FakeMainWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/AppShared.h"
+#include "appstate/AppShared.h"
 #include "app/shell/MainMenuBar.h"
 #include "localisation/RiravBasic.h"
 #include "platform/core/NetworkInterfaces.h"

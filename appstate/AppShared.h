@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/SubsystemHooks.h"
+#include "appstate/SubsystemHooks.h"
 
 #include <QString>
 #include <functional>
