@@ -14,6 +14,7 @@
 
 #include "engine/DocumentServices.h"
 #include "engine/OpenSaveSharePict.h"
+#include "support/PictureFiles.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -30,6 +31,8 @@
 using namespace OpenSaveSharePict;
 
 namespace {
+
+using picturefiles::Fading;
 
 class BenchDocument : public DocumentServices {
 public:
@@ -60,17 +63,6 @@ QImage Photo(int width, int height)
     return image;
 }
 
-// A picture of that format whose alpha falls from opaque to clear across it.
-QImage Fading(int width, int height, QImage::Format format)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = qRgba(x & 255, y & 255, 96, 255 - x * 255 / width);
-    }
-    return image.convertToFormat(format);
-}
 
 struct File {
     QString name, path;

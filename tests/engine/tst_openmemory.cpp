@@ -2,6 +2,7 @@
 // whatever its kind. Each file is opened in a child process of this program,
 // which reports its own high-water mark; the figures are in bench/.
 #include "engine/OpenSaveSharePict.h"
+#include "support/PictureFiles.h"
 #include "support/EngineFixture.h"
 #include "support/FakeDocumentServices.h"
 #include "support/FakeMainWindow.h"
@@ -17,6 +18,8 @@
 #include <functional>
 
 namespace {
+
+using picturefiles::Fading;
 
 constexpr char kChildFlag[] = "--open-and-crop";
 constexpr qint64 kBoundKB = qint64(1536) * 1024;
@@ -52,18 +55,6 @@ int OpenAndCrop(int argc, char** argv)
     return 0;
 }
 
-// A picture of that format whose colours and opacity change across it, as a
-// logo or a rendering would: a file of a few hundred kilobytes.
-QImage Fading(int width, int height, QImage::Format format)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            line[x] = qRgba(x & 255, y & 255, 96, 255 - x * 255 / width);
-    }
-    return image.convertToFormat(format);
-}
 
 using Maker = std::function<QImage()>;
 

@@ -283,6 +283,17 @@ QImage TopRedBottomBlue(int width, int height)
     return image;
 }
 
+QImage Fading(int width, int height, QImage::Format format)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = qRgba(x & 255, y & 255, 96, 255 - x * 255 / width);
+    }
+    return image.convertToFormat(format);
+}
+
 QByteArray Pdf(int pages)
 {
     QByteArray bytes;

@@ -57,6 +57,9 @@ QByteArray JpegWithOrientation(const QImage& image, quint16 orientation);
 QByteArray JpegWithRepeatedScan(const QImage& image, int repeats);
 // The picture drawn with its top half red and its bottom half blue.
 QImage TopRedBottomBlue(int width, int height);
+// A picture of that format whose colours and opacity change across it, as a
+// logo or a rendering would: a file of a few hundred kilobytes.
+QImage Fading(int width, int height, QImage::Format format);
 // A PDF of the given number of pages of 612 x 792 points, page n filled with
 // a grey of 40 * n on its top-left quarter.
 QByteArray Pdf(int pages);
