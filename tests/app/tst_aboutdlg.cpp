@@ -7,7 +7,7 @@
 #include "localisation/RiravBasic.h"
 #include "platform/core/NetworkInterfaces.h"
 #include "support/IconCheck.h"
-#include "support/ModalDriver.h"
+#include "shared/ModalDriver.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -44,7 +44,7 @@ class AboutDlgTest : public QObject {
     // Shows the window modally; act runs while it is shown, then OK closes it.
     static void showAbout(std::function<void(AboutDlg&)> act)
     {
-        WhenModalAppears([act](QWidget*) {
+        const auto answer = WhenModalAppears([act](QWidget*) {
             AboutDlg& dialog = AboutDlg::Instance();
             act(dialog);
             if (dialog.isVisible())

@@ -217,10 +217,9 @@ private slots:
         } else {
             const bool open = way == QLatin1String("open");
             bool answered = false;
-            tools::AnswerNextModal<QFileDialog>([&answered, open, next](QFileDialog& chooser) {
+            const auto answer = tools::AnswerNextModal<QFileDialog>([&answered, open, next](QFileDialog& chooser) {
                 if (open) {
-                    chooser.selectFile(next);
-                    QMetaObject::invokeMethod(&chooser, "accept");
+                    tools::ChooseInFileDialog(chooser, next);
                 } else {
                     chooser.reject();
                 }

@@ -5,14 +5,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
-#include <QThread>
 
 namespace {
-
-int LoopLevel()
-{
-    return QThread::currentThread()->loopLevel();
-}
 
 // Closes a modal window the way its user could, so that exec() returns. A
 // dialog hidden before its loop ran is shown again first: only hiding a
@@ -54,7 +48,7 @@ QString Named(const QWidget* window)
 } // namespace
 
 ModalDriver::ModalDriver(Accepts accepts, Act act)
-    : accepts_(std::move(accepts)), act_(std::move(act)), armedLevel_(LoopLevel())
+    : accepts_(std::move(accepts)), act_(std::move(act))
 {
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &ModalDriver::OnAboutToBlock);
@@ -87,10 +81,10 @@ QWidget* ModalDriver::Candidate() const
 
 bool ModalDriver::WaitsForInput(QWidget* window) const
 {
-    // A loop opened after the driver was armed (the window's own) is running,
-    // and the window is on screen, active and the innermost modal one.
-    return window && LoopLevel() > armedLevel_ && window->isVisible() && window->isActiveWindow()
-        && QApplication::activeModalWidget() == window;
+    // Called when a loop is about to block: only exec() makes a loop that
+    // blocks, never show() nor a yield point. The window is on screen, active
+    // and the innermost modal one, so that loop is its own.
+    return window && window->isVisible() && window->isActiveWindow() && QApplication::activeModalWidget() == window;
 }
 
 void ModalDriver::OnAboutToBlock()

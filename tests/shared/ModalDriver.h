@@ -11,7 +11,7 @@
 // The one way tests answer modal windows. A driver acts on its window only
 // once the window's own event loop waits for input: the window is shown,
 // active, the innermost modal window, and the loop that exec() opened is
-// about to block. Work the window posted when it was shown runs first. So an
+// about to block (exec() only: a window shown with open() is never answered). Work the window posted when it was shown runs first. So an
 // answer can never come from inside show() (a yield point there runs timers),
 // where closing the window would leave exec() waiting for ever.
 //
@@ -51,7 +51,6 @@ private:
     QPointer<QWidget> target_;
     QPointer<QWidget> answeredWindow_;
     Act act_;
-    int armedLevel_ = 0;
     State state_ = State::Waiting;
     bool timedOut_ = false;
     QTimer watchdog_;
