@@ -14,8 +14,9 @@ function(tamblorin_add_test name)
     add_dependencies(${name} interface_pictures)
   endif()
   add_test(NAME ${name} COMMAND ${name})
+  # A hang costs two minutes, not the whole run.
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()
 
 # tamblorin_add_bench(<name> SOURCES <files...> LIBS <targets...>)
