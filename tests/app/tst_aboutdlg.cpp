@@ -308,7 +308,6 @@ private slots:
         for (int language : {0, 1}) {
             setLanguage(language);
             showAbout([&](AboutDlg& dialog) {
-                QTest::qWait(100);
                 dialog.grab().save(QStringLiteral("%1/aboutdlg-%2.png").arg(folder).arg(language));
             });
         }

@@ -368,7 +368,6 @@ private slots:
         for (int language : {0, 2}) {
             setLanguage(language, false);
             runPrefs([&](PrefsDlg& dialog) {
-                QTest::qWait(100);
                 dialog.grab().save(QStringLiteral("%1/prefsdlg-%2.png").arg(folder).arg(language));
                 dialog.PBCancel()->click();
             });
