@@ -4,6 +4,9 @@ function(tamblorin_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  if(TARGET test_shared)
+    target_link_libraries(${name} PRIVATE test_shared)
+  endif()
   # Tests that need the built interface pictures find them here.
   target_compile_definitions(${name} PRIVATE
     TAMBLORIN_TEST_RESOURCES="${TAMBLORIN_RESOURCES_DIR}")
@@ -11,8 +14,9 @@ function(tamblorin_add_test name)
     add_dependencies(${name} interface_pictures)
   endif()
   add_test(NAME ${name} COMMAND ${name})
+  # A hang costs two minutes, not the whole run.
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()
 
 # tamblorin_add_bench(<name> SOURCES <files...> LIBS <targets...>)

@@ -221,7 +221,7 @@ bool SliderBase::ComputeAndReport()
         valueI_ = platform::Int(minValueI_ + product / largeur_);
         if (valueI_ != lastValueI_) {
             lastValueI_ = valueI_;
-            emit ValueChanged(valueI_);
+            ReportAfterPaint(valueI_);
         }
         return true;
     }
@@ -229,11 +229,18 @@ bool SliderBase::ComputeAndReport()
         valueR_ = minValueR_ + double(travel) / largeur_ * (maxValueR_ - minValueR_);
         if (!(valueR_ == lastValueR_)) {
             lastValueR_ = valueR_;
-            emit ValueChanged(valueR_);
+            ReportAfterPaint(valueR_);
         }
         return true;
     }
     return false;
+}
+
+void SliderBase::ReportAfterPaint(double value)
+{
+    // A handler may run pixel loops whose yield point lets paints run; inside
+    // this paint they would paint over the painter still at work.
+    QMetaObject::invokeMethod(this, [this, value] { emit ValueChanged(value); }, Qt::QueuedConnection);
 }
 
 QString SliderBase::LegendText() const

@@ -17,9 +17,8 @@ namespace controls {
 //
 // The state is the pointer position in pixels. Every paint of the canvas
 // recomputes the value from it and raises ValueChanged when the value differs
-// from the one last reported; the input handlers only move the pointer and ask
-// for a repaint. A handler of ValueChanged runs inside the paint: it may ask
-// for repaints (update()), never paint itself.
+// from the one last reported, once the paint is over (its handlers run pixel
+// loops); the input handlers only move the pointer and ask for a repaint.
 class SliderBase : public QWidget, private SliderCanvasHost {
     Q_OBJECT
 public:
@@ -129,6 +128,7 @@ private:
     // The value at the pointer, reported when it differs from the last report.
     // False for a slider of no known type: nothing to show.
     bool ComputeAndReport();
+    void ReportAfterPaint(double value);
     QString LegendText() const;
     void StepToPreviousTick();
     void StepToNextTick();

@@ -10,7 +10,13 @@ std::uint32_t yieldCalls = 0;
 
 namespace {
 
+#ifdef TAMBLORIN_EAGER_YIELD
+// A test build that yields at every slow-path call, as a very busy machine
+// would: code that runs events where it did not expect them shows up at once.
+constexpr qint64 kYieldIntervalMs = 0;
+#else
 constexpr qint64 kYieldIntervalMs = 16;
+#endif
 
 std::function<void()>& yieldHandler()
 {

@@ -7,7 +7,7 @@
 #include "localisation/RiravBasic.h"
 #include "platform/core/NetworkInterfaces.h"
 #include "support/IconCheck.h"
-#include "support/ModalDriver.h"
+#include "shared/ModalDriver.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -44,7 +44,7 @@ class AboutDlgTest : public QObject {
     // Shows the window modally; act runs while it is shown, then OK closes it.
     static void showAbout(std::function<void(AboutDlg&)> act)
     {
-        WhenModalAppears([act](QWidget*) {
+        const auto answer = WhenModalAppears([act](QWidget*) {
             AboutDlg& dialog = AboutDlg::Instance();
             act(dialog);
             if (dialog.isVisible())
@@ -308,7 +308,6 @@ private slots:
         for (int language : {0, 1}) {
             setLanguage(language);
             showAbout([&](AboutDlg& dialog) {
-                QTest::qWait(100);
                 dialog.grab().save(QStringLiteral("%1/aboutdlg-%2.png").arg(folder).arg(language));
             });
         }

@@ -5,7 +5,7 @@
 #include "support/ConfigFolder.h"
 #include "support/FakeMainWindow.h"
 #include "support/FakeMessageBoxes.h"
-#include "support/ModalDriver.h"
+#include "shared/ModalDriver.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -95,7 +95,7 @@ private slots:
         QStringList captions;
         QString text, explanation, title;
         bool caution = false, saveIsDefault = false;
-        WhenModalAppears([&](QWidget* modal) {
+        const auto answer = WhenModalAppears([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             for (QAbstractButton* button : box->buttons())
@@ -138,7 +138,7 @@ private slots:
         QFETCH(int, saves);
         saveWrites_ = saveWrites;
         App().SomeThingHasChanged = true;
-        ClickWhenModalAppears(button);
+        const auto answer = ClickWhenModalAppears(button);
         QCOMPARE(app_->DoClose(), cancelled);
         QCOMPARE(saves_, saves);
         QCOMPARE(App().Quitter, !cancelled);
@@ -152,7 +152,7 @@ private slots:
     {
         App().Engine.SaveIncones = nullptr;
         App().SomeThingHasChanged = true;
-        ClickWhenModalAppears(QStringLiteral("Save"));
+        const auto answer = ClickWhenModalAppears(QStringLiteral("Save"));
         QVERIFY(app_->DoClose());
         QVERIFY(App().SomeThingHasChanged);
         QCOMPARE(quits_, 0);
@@ -161,7 +161,7 @@ private slots:
     void closeBoxOfTheQuestionIsCancel()
     {
         App().SomeThingHasChanged = true;
-        WhenModalAppears([](QWidget* modal) { modal->close(); });
+        const auto answer = WhenModalAppears([](QWidget* modal) { modal->close(); });
         QVERIFY(app_->DoClose());
         QVERIFY(App().SomeThingHasChanged);
     }
@@ -176,7 +176,7 @@ private slots:
             if (quits_ == 1)
                 innerCancelled = app_->DoClose();
         };
-        ClickWhenModalAppears(QStringLiteral("Don’t Save"));
+        const auto answer = ClickWhenModalAppears(QStringLiteral("Don’t Save"));
         QVERIFY(!app_->DoClose());
         QVERIFY(!innerCancelled);
         QCOMPARE(quits_, 1);  // the inner call did not quit again
@@ -207,8 +207,9 @@ private slots:
         QFETCH(bool, mayClose);
         saveWrites_ = saveWrites;
         App().SomeThingHasChanged = changed;
+        std::unique_ptr<ModalDriver> answer;
         if (!button.isEmpty())
-            ClickWhenModalAppears(button);
+            answer = ClickWhenModalAppears(button);
         QCOMPARE(app_->ICanClose(), mayClose);
         QCOMPARE(App().SomeThingHasChanged, changed && !mayClose);
         QCOMPARE(undoFolderEmptied_, 0);
@@ -261,7 +262,7 @@ private slots:
     {
         makePicture(QStringLiteral("other.pbm"));
         App().SomeThingHasChanged = true;
-        ClickWhenModalAppears(QStringLiteral("Cancel"));
+        const auto answer = ClickWhenModalAppears(QStringLiteral("Cancel"));
         app_->Event_OpenDocument(picture(QStringLiteral("other.pbm")));
         QCOMPARE(inits_, 0);
         QVERIFY(opened_.isEmpty());

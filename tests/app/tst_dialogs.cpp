@@ -3,7 +3,7 @@
 #include "app/shell/WrapLabel.h"
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"
-#include "support/ModalDriver.h"
+#include "shared/ModalDriver.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -70,7 +70,7 @@ private slots:
         // An earlier OK reads false again once the dialog shows.
         dialog.IsOk = true;
         bool resetOnShow = false;
-        WhenModalAppears([&](QWidget* modal) {
+        const auto answer = WhenModalAppears([&](QWidget* modal) {
             resetOnShow = !dialog.IsOk;
             QTest::keyClick(modal->focusWidget(), Qt::Key(key));
         });
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Choisissez le nom"));
         QCOMPARE(dialog.PBCancel()->text(), QStringLiteral("Cancel"));
         QString cancelCaption;
-        WhenModalAppears([&](QWidget*) {
+        const auto answer = WhenModalAppears([&](QWidget*) {
             cancelCaption = dialog.PBCancel()->text();
             dialog.PBCancel()->click();
         });
@@ -106,7 +106,7 @@ private slots:
     {
         AskForGenericName& dialog = AskForGenericName::Instance();
         dialog.SetName(QString());
-        WhenModalAppears([&](QWidget*) { dialog.PBOk()->click(); });
+        const auto answer = WhenModalAppears([&](QWidget*) { dialog.PBOk()->click(); });
         dialog.ShowModal();
         QVERIFY(dialog.IsOk);
         QVERIFY(dialog.Name().isEmpty());
@@ -118,7 +118,7 @@ private slots:
         // dialog; the name the user confirmed must stay confirmed.
         AskForGenericName& dialog = AskForGenericName::Instance();
         dialog.SetName(QStringLiteral("Cat"));
-        WhenModalAppears([&](QWidget*) { dialog.PBOk()->click(); });
+        const auto answer = WhenModalAppears([&](QWidget*) { dialog.PBOk()->click(); });
         dialog.ShowModal();
         QVERIFY(dialog.IsOk);
         QEvent activate(QEvent::WindowActivate);
@@ -168,7 +168,7 @@ private slots:
         dialog.SetQuestion(RiravMask::StrTheFile + QStringLiteral("Icon32.jpg") + RiravMask::StrAlreadyExist);
         dialog.SetStopAsking(false);
         dialog.Yes = false;
-        WhenModalAppears([&](QWidget* modal) {
+        const auto answer = WhenModalAppears([&](QWidget* modal) {
             if (tick)
                 dialog.CBStopAsking()->click();
             if (how == "return")

@@ -1,6 +1,6 @@
 #include "appstate/AppShared.h"
 #include "app/shell/PageSetup.h"
-#include "support/ModalDriver.h"
+#include "shared/ModalDriver.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -163,7 +163,7 @@ private slots:
         PageSetup::DefaultPrinter(app_);
         const QList<int> before = pageData();
         bool appeared = false;
-        WhenModalAppears([&](QWidget* dialog) {
+        const auto answer = WhenModalAppears([&](QWidget* dialog) {
             appeared = dialog->inherits("QPageSetupDialog");
             QTest::keyClick(dialog, Qt::Key_Escape);
         });

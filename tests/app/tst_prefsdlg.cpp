@@ -7,7 +7,7 @@
 #include "localisation/AutoLangModule.h"
 #include "localisation/RiravBasic.h"
 #include "support/IconCheck.h"
-#include "support/ModalDriver.h"
+#include "shared/ModalDriver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +56,7 @@ class PrefsDlgTest : public QObject {
     // leaves open (a failed comparison) is cancelled, so the test goes on.
     static void runPrefs(std::function<void(PrefsDlg&)> act)
     {
-        WhenModalAppears([act](QWidget*) {
+        const auto answer = WhenModalAppears([act](QWidget*) {
             PrefsDlg& dialog = PrefsDlg::Instance();
             act(dialog);
             if (dialog.isVisible())
@@ -368,7 +368,6 @@ private slots:
         for (int language : {0, 2}) {
             setLanguage(language, false);
             runPrefs([&](PrefsDlg& dialog) {
-                QTest::qWait(100);
                 dialog.grab().save(QStringLiteral("%1/prefsdlg-%2.png").arg(folder).arg(language));
                 dialog.PBCancel()->click();
             });

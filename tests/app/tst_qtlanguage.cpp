@@ -3,13 +3,13 @@
 #include "localisation/AutoLangModule.h"
 #include "localisation/RiravBasic.h"
 #include "platform/widgets/MessageBoxDialog.h"
+#include "shared/ModalDriver.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -27,13 +27,11 @@ QStringList standardCaptions(const QDialogButtonBox& box)
 QStringList messageBoxCaptions()
 {
     QStringList captions;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
-                for (QAbstractButton* button : box->buttons())
-                    captions << button->text();
-                box->reject();
-            }
+    const auto answer = WhenModalAppears([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            for (QAbstractButton* button : box->buttons())
+                captions << button->text();
+        modal->close();
     });
     platform::MessageBoxDialog::Run({QStringLiteral("?"), 3, {}});
     captions.sort();

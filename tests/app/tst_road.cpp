@@ -10,7 +10,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/widgets/BevelButton.h"
 #include "support/ConfigFolder.h"
-#include "support/ModalDriver.h"
+#include "shared/ModalDriver.h"
 
 #include "../mainwindow/support/MWFixture.h"
 #include "../mainwindow/support/ToolFixture.h"
@@ -198,17 +198,15 @@ private slots:
         // the folder dialog.
         const QString folder = output_.path();
         bool folderAnswered = false;
-        tools::AnswerNextModal<AskForGenericName>([&folderAnswered, folder](AskForGenericName& dialog) {
+        const auto name = tools::AnswerNextModal<AskForGenericName>([](AskForGenericName& dialog) {
             QCOMPARE(dialog.EFNameChoice()->text(), QStringLiteral("photo"));
             dialog.EFNameChoice()->setText(QStringLiteral("Ball"));
             dialog.PBOk()->click();
-            // The folder dialog comes once the name is given.
-            tools::AnswerNextModal<QFileDialog>([&folderAnswered, folder](QFileDialog& chooser) {
-                chooser.setDirectory(folder);
-                chooser.selectFile(folder);
-                QMetaObject::invokeMethod(&chooser, "accept");
-                folderAnswered = true;
-            });
+        });
+        // The folder dialog comes once the name is given.
+        const auto chosenFolder = tools::AnswerNextModal<QFileDialog>([&folderAnswered, folder](QFileDialog& chooser) {
+            tools::ChooseInFileDialog(chooser, folder);
+            folderAnswered = true;
         });
         fixture::TakeMessages();
         Click(w.BBSaveAs());
@@ -260,7 +258,7 @@ private slots:
         QVERIFY(!undoBefore.isEmpty());
 
         // Cancel: the program, the work and its undo steps stay.
-        ClickWhenModalAppears(RiravBasic::StrCancel);
+        const auto cancel = ClickWhenModalAppears(RiravBasic::StrCancel);
         FindMenuItem(u"FileQuit")->trigger();
         QCOMPARE(quits_, 0);
         QVERIFY(App().SomeThingHasChanged);
@@ -271,7 +269,7 @@ private slots:
 
         // Don't Save: the program quits without writing and empties the undo folder.
         const QStringList savedBefore = FilesIn(output_.path());
-        ClickWhenModalAppears(RiravBasic::StrNoSave);
+        const auto dontSave = ClickWhenModalAppears(RiravBasic::StrNoSave);
         FindMenuItem(u"FileQuit")->trigger();
         QCOMPARE(quits_, 1);
         QVERIFY(!App().SomeThingHasChanged);

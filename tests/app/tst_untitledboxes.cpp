@@ -4,7 +4,7 @@
 #include "localisation/RiravBasic.h"
 #include "platform/core/MessageBox.h"
 #include "platform/widgets/MessageBoxDialog.h"
-#include "support/ModalDriver.h"
+#include "shared/ModalDriver.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -104,9 +104,9 @@ ShownNames NamesOf(QWidget* window)
 }
 
 // Reads the names of the next modal box once it is on screen, then runs then.
-void ReadNamesWhenShown(ShownNames* names, std::function<void(QWidget*)> then)
+std::unique_ptr<ModalDriver> ReadNamesWhenShown(ShownNames* names, std::function<void(QWidget*)> then)
 {
-    WhenModalAppears([names, then = std::move(then)](QWidget* box) {
+    return WhenModalAppears([names, then = std::move(then)](QWidget* box) {
         QVERIFY(QTest::qWaitForWindowExposed(box));
         *names = NamesOf(box);
         then(box);
@@ -159,7 +159,7 @@ private slots:
         QFETCH(int, flags);
         QFETCH(QString, title);
         ShownNames names;
-        ReadNamesWhenShown(&names, Dismiss);
+        const auto answer = ReadNamesWhenShown(&names, Dismiss);
         platform::MsgBox(text, flags, title);
         QCOMPARE(names.title, title);
         QCOMPARE(names.net, title);
@@ -173,7 +173,7 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "ignoreUrl");
         ShownNames names;
         QString text;
-        ReadNamesWhenShown(&names, [&text](QWidget* box) {
+        const auto answer = ReadNamesWhenShown(&names, [&text](QWidget* box) {
             text = static_cast<QMessageBox*>(box)->text();
             box->close();
         });
@@ -188,7 +188,7 @@ private slots:
     void saveChangesQuestion()
     {
         ShownNames names;
-        ReadNamesWhenShown(&names, Dismiss);
+        const auto answer = ReadNamesWhenShown(&names, Dismiss);
         QCOMPARE(AskToSaveChanges(), SaveChangesAnswer::Cancel);
         QCOMPARE(names.title, QString());
         QCOMPARE(names.net, QString());
@@ -199,7 +199,7 @@ private slots:
     void titleChangedWhileShown()
     {
         ShownNames given, removed;
-        ReadNamesWhenShown(&given, [&removed](QWidget* box) {
+        const auto answer = ReadNamesWhenShown(&given, [&removed](QWidget* box) {
             box->setWindowTitle(QString());
             QCoreApplication::processEvents();
             removed = NamesOf(box);

@@ -24,6 +24,7 @@ private slots:
     void dragFollowsTheMouseWithinTheTrack();
     void firstPaintReportsAndShowsTheLegend();
     void paintReportsTheValueOfThePointersPixel();
+    void handlersRunAfterThePaint();
     void everyValueSetReadsBack_data();
     void everyValueSetReadsBack();
     void keysStepFromTickToTick_data();
@@ -212,6 +213,26 @@ void TestSliderH::paintReportsTheValueOfThePointersPixel()
     QCOMPARE(spy.count(), 5);
 }
 
+// The handlers run pixel loops whose yield point lets paints run: a paint
+// run from inside the slider's own paint would break the painter at work.
+void TestSliderH::handlersRunAfterThePaint()
+{
+    MakeTolerance();
+    ShowAndSettle(*window_);
+    QList<double> reports;
+    connect(slider_, &CSliderH::ValueChanged, this, [&](double value) {
+        reports.append(value);
+        window_->update();
+        QCoreApplication::processEvents();
+    });
+    for (int v : {10, 70, 30}) {
+        slider_->SetValue(v);
+        slider_->Cnvs()->repaint();
+        Settle();
+    }
+    QCOMPARE(reports, QList<double>({10.0, 70.0, 30.0}));
+}
+
 // The main window's tolerance slider and the vignette dialog's two sliders:
 // every value of the range, set, painted and read back, is the value set, and
 // only a new value is reported.
@@ -231,12 +252,14 @@ void TestSliderH::everyValueSetReadsBack()
     for (int v = 100; v >= 0; --v) {
         slider_->SetValue(v);
         slider_->Cnvs()->repaint();
+        Settle(); // the report follows the paint
         QCOMPARE(slider_->GetValue(), double(v));
         QCOMPARE(Reports(spy).last(), double(v));
         // The same value again moves nothing and reports nothing.
         const int reports = spy.count();
         slider_->SetValue(v);
         slider_->Cnvs()->repaint();
+        Settle();
         QCOMPARE(spy.count(), reports);
     }
     // Value 100 first: each of the 101 values reported once.

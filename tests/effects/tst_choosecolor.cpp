@@ -5,12 +5,12 @@
 #include "effects/WMirror.h"
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"
+#include "shared/ModalDriver.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 namespace {
@@ -25,20 +25,11 @@ WChooseColor& dialog()
 // it open, it is cancelled so that the test goes on.
 bool showAndDo(const std::function<void()>& user)
 {
-    bool endedByUser = true;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(dialog().isVisible());
-        user();
-        QApplication::processEvents();
-        if (dialog().isVisible()) {
-            endedByUser = false;
-            dialog().PBCancel()->click();
-        }
-    });
-    dialog().PBTransparent()->setEnabled(false);
-    dialog().PBTransparent()->setVisible(false);
-    dialog().ShowModal();
-    return endedByUser;
+    return RunModal(dialog(), [] {
+        dialog().PBTransparent()->setEnabled(false);
+        dialog().PBTransparent()->setVisible(false);
+        dialog().ShowModal();
+    }, user);
 }
 
 // Keys go where the user's keys go: to the widget with the focus.

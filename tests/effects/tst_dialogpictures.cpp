@@ -51,13 +51,11 @@ private slots:
         vignette.Aperture = 80;
         vignette.CurrentRadius = 50;
         QVERIFY(RunModal(vignette, [&] { vignette.ShowModal(); }, [&] {
-            QTest::qWait(100);
             save(vignette, "vignette.png");
             QTest::keyClick(&vignette, Qt::Key_Escape);
         }));
         WMirror& mirror = WMirror::Instance();
         QVERIFY(RunModal(mirror, [&] { mirror.ShowModal(); }, [&] {
-            QTest::qWait(100);
             save(mirror, "mirror.png");
             QTest::keyClick(&mirror, Qt::Key_Escape);
         }));

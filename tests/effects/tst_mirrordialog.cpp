@@ -20,7 +20,7 @@
 #include <QEnterEvent>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <QSignalSpy>
 
 namespace OS = OpenSaveSharePict;
 
@@ -43,51 +43,50 @@ QImage Preview()
     return dialog().CCnvs()->backdrop()->image();
 }
 
-// Answers the next modal dialog that opens over the mirror dialog.
-void WhenDialogOpens(std::function<void(QWidget*)> act)
-{
-    QTimer::singleShot(0, [act = std::move(act)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QTRY_VERIFY((modal = QApplication::activeModalWidget()) && modal != &dialog() && modal->isVisible());
-        act(modal);
-    });
-}
-
 void ClickSwatch()
 {
     QTest::mouseClick(dialog().XRectSubStitutionColor(), Qt::LeftButton, {}, QPoint(5, 5));
 }
 
+// Clicks the swatch and answers the colour-source dialog with `choice`; the
+// colour dialog that may follow is answered by `colours`, if given.
+void ClickSwatchAndChoose(QPushButton* (WChooseColor::*choice)() const, ModalDriver::Act colours = {})
+{
+    WChooseColor& source = WChooseColor::Instance();
+    const ModalDriver sourceAnswer(source, [&](QWidget*) { (source.*choice)()->click(); });
+    std::unique_ptr<ModalDriver> coloursAnswer;
+    if (colours)
+        coloursAnswer = std::make_unique<ModalDriver>(
+            [](QWidget* modal) { return qobject_cast<QColorDialog*>(modal) != nullptr; }, std::move(colours));
+    ClickSwatch();
+}
+
 void ChooseInColourDialog(QRgb color)
 {
-    WhenDialogOpens([color](QWidget*) { WChooseColor::Instance().PBArbitrary()->click(); });
-    QTimer::singleShot(0, [color] {
-        // The colour dialog opens once the colour-source dialog has closed.
-        QTimer::singleShot(0, [color] {
-            QWidget* modal = nullptr;
-            QTRY_VERIFY((modal = QApplication::activeModalWidget()) && qobject_cast<QColorDialog*>(modal));
-            auto* colours = qobject_cast<QColorDialog*>(modal);
-            QCOMPARE(colours->currentColor(), QColor(Qt::black));
-            colours->setCurrentColor(QColor::fromRgb(color));
-            colours->accept();
-        });
+    ClickSwatchAndChoose(&WChooseColor::PBArbitrary, [color](QWidget* modal) {
+        auto* colours = qobject_cast<QColorDialog*>(modal);
+        QCOMPARE(colours->currentColor(), QColor(Qt::black));
+        colours->setCurrentColor(QColor::fromRgb(color));
+        colours->accept();
     });
-    ClickSwatch();
 }
 
 void ArmPick()
 {
-    WhenDialogOpens([](QWidget*) { WChooseColor::Instance().PBIndrawing()->click(); });
-    ClickSwatch();
+    ClickSwatchAndChoose(&WChooseColor::PBIndrawing);
 }
 
-void SliderKey(char key)
+// A key on the slider, the pointer over it as the keys need; true once the
+// slider has reported the value it changed to.
+bool SliderKey(char key)
 {
-    QWidget* canvas = dialog().CSliderV1()->Cnvs();
+    CSliderV* slider = dialog().CSliderV1();
+    QSignalSpy reported(slider, &CSliderV::ValueChanged);
+    QWidget* canvas = slider->Cnvs();
     QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(canvas->mapToGlobal(QPoint(3, 3))));
     QApplication::sendEvent(canvas, &enter);
     QTest::keyClick(canvas, key);
-    QTest::qWait(30);
+    return reported.wait(5000);
 }
 
 } // namespace
@@ -157,7 +156,7 @@ private slots:
     {
         QVERIFY(Show([] {
             WMirror& d = dialog();
-            SliderKey('+');
+            QVERIFY(SliderKey('+'));
             QCOMPARE(d.MirrorHeight, 160);
             QCOMPARE(Preview().pixel(100, 352), 0xFF000000u); // seam on row 512 - 160
             QTest::mouseClick(d.CBSquize(), Qt::LeftButton, {}, QPoint(5, 10));
@@ -215,7 +214,7 @@ private slots:
         const int state = OS::StateIndex;
         bool applied = true;
         QVERIFY(RunModal(dialog(), [&] { applied = EffectRuns::RunMirror(); }, [] {
-            SliderKey('+');
+            QVERIFY(SliderKey('+'));
             QTest::mouseClick(dialog().PBCancel(), Qt::LeftButton);
         }));
         QVERIFY(!applied);
@@ -226,11 +225,12 @@ private slots:
         QCOMPARE(OS::MirrorHeight, 128);
         QCOMPARE(OS::LastMirrorHeight, 0);
         QCOMPARE(OS::StateIndex, state);
-        // The next showing starts again from the editing state's height.
-        QVERIFY(Show([] {
+        // The next run starts again from the editing state's height.
+        QVERIFY(RunModal(dialog(), [&] { applied = EffectRuns::RunMirror(); }, [] {
             QCOMPARE(dialog().MirrorHeight, 128);
             QTest::keyClick(&dialog(), Qt::Key_Escape);
         }));
+        QVERIFY(!applied);
     }
 
     void okReplacesPictureAndMask()

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace OS = OpenSaveSharePict;
@@ -63,17 +64,18 @@ void Click(platform::BevelButton* b)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// A key on the slider's inner canvas, the pointer over it as the keys need,
-// then the paint that reports the value.
-void SliderKey(CSliderH* slider, char key)
+// A key on the slider's inner canvas, the pointer over it as the keys need;
+// true once the slider has reported the value it changed to.
+bool SliderKey(CSliderH* slider, char key)
 {
+    QSignalSpy reported(slider, &CSliderH::ValueChanged);
     // The pointer enters the slider (sent: a modal window on the offscreen
     // platform may not be under the test's pointer yet).
     QWidget* canvas = slider->Cnvs();
     QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(canvas->mapToGlobal(QPoint(3, 3))));
     QApplication::sendEvent(canvas, &enter);
     QTest::keyClick(slider->Cnvs(), key);
-    QTest::qWait(30);
+    return reported.wait(5000);
 }
 
 } // namespace
@@ -169,10 +171,10 @@ private slots:
         Settings(1, 0, 50, 50);
         QVERIFY(Show([] {
             WVignette& d = dialog();
-            SliderKey(d.CSliderH2(), '+');
+            QVERIFY(SliderKey(d.CSliderH2(), '+'));
             QCOMPARE(d.Aperture, 60);
             QCOMPARE(Shown(), Expected(512, 1, 0, 60, 50));
-            SliderKey(d.CSliderH3(), '-');
+            QVERIFY(SliderKey(d.CSliderH3(), '-'));
             QCOMPARE(d.CurrentRadius, 40);
             QCOMPARE(d.VignettePicture()->image(), Expected(512, 1, 0, 60, 40));
             QTest::keyClick(&d, Qt::Key_Escape);
@@ -220,7 +222,7 @@ private slots:
         QVERIFY(RunModal(dialog(), [&] { applied = EffectRuns::RunVignette(); }, [escape] {
             WVignette& d = dialog();
             Click(d.BBCircleSharp());
-            SliderKey(d.CSliderH2(), '-');
+            QVERIFY(SliderKey(d.CSliderH2(), '-'));
             Click(d.BBInvert());
             if (escape)
                 QTest::keyClick(&d, Qt::Key_Escape);
@@ -255,7 +257,8 @@ private slots:
             double aperture = -1, radius = -1;
             QVERIFY(RunModal(dialog(), [&] { applied = EffectRuns::RunVignette(); }, [&] {
                 // The sliders' values as their paint reads them from the pointer.
-                QTest::qWait(30);
+                dialog().CSliderH2()->Cnvs()->repaint();
+                dialog().CSliderH3()->Cnvs()->repaint();
                 aperture = dialog().CSliderH2()->GetValue();
                 radius = dialog().CSliderH3()->GetValue();
                 dialog().PBOk()->click();
@@ -297,11 +300,11 @@ private slots:
         QVERIFY(RunModal(dialog(), [&] { applied = EffectRuns::RunVignette(); }, [] {
             WVignette& d = dialog();
             Click(d.BBSquareSharp());
-            SliderKey(d.CSliderH3(), '-');
-            SliderKey(d.CSliderH3(), '-');
-            SliderKey(d.CSliderH3(), '-');
-            SliderKey(d.CSliderH3(), '-');
-            SliderKey(d.CSliderH3(), '-');
+            QVERIFY(SliderKey(d.CSliderH3(), '-'));
+            QVERIFY(SliderKey(d.CSliderH3(), '-'));
+            QVERIFY(SliderKey(d.CSliderH3(), '-'));
+            QVERIFY(SliderKey(d.CSliderH3(), '-'));
+            QVERIFY(SliderKey(d.CSliderH3(), '-'));
             QCOMPARE(d.CurrentRadius, 0);
             Click(d.BBInvert());
             QTest::mouseClick(d.PBOk(), Qt::LeftButton);
@@ -365,7 +368,7 @@ private slots:
             Click(d.BBCircleSharp());
             QVERIFY(!running());
             Click(d.BBZazizIrud());
-            SliderKey(d.CSliderH2(), '-');
+            QVERIFY(SliderKey(d.CSliderH2(), '-'));
             QVERIFY(!running());
             QTest::keyClick(&d, Qt::Key_Escape);
         }));

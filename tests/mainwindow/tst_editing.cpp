@@ -11,13 +11,13 @@
 #include "platform/widgets/BevelButton.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectangleSwatch.h"
+#include "shared/ModalDriver.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 #include <cstdlib>
@@ -429,9 +429,7 @@ private slots:
         ::MW& w = Editing();
         QTest::mouseClick(w.BBInvert(), Qt::LeftButton);
         QString question;
-        QTimer::singleShot(0, [&question] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            QVERIFY(dialog);
+        auto answer = WhenModalAppears([&question](QWidget* dialog) {
             for (QLabel* label : dialog->findChildren<QLabel*>())
                 question += label->text();
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
@@ -445,13 +443,7 @@ private slots:
         QCOMPARE(StateIndex, 1);
 
         // Don't Save quits without writing anything.
-        QTimer::singleShot(0, [] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            QVERIFY(dialog);
-            for (QPushButton* button : dialog->findChildren<QPushButton*>())
-                if (button->text() == RiravBasic::StrNoSave)
-                    button->click();
-        });
+        answer = ClickWhenModalAppears(RiravBasic::StrNoSave);
         QVERIFY(w.close());
         QVERIFY(quit);
         QVERIFY(!App().SomeThingHasChanged);

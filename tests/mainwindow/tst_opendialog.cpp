@@ -1,5 +1,6 @@
 // The open button's file dialog: which files of a folder it offers.
 #include "support/MWFixture.h"
+#include "support/ToolFixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QFileSystemModel>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 class TestOpenDialog : public QObject {
     Q_OBJECT
@@ -19,9 +19,8 @@ class TestOpenDialog : public QObject {
     {
         ::MW& w = fixture::OpenWindow();
         QStringList names;
-        QTimer::singleShot(0, [this, &names] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
+        const auto answer = tools::AnswerNextModal<QFileDialog>([this, &names](QFileDialog& chooser) {
+            QFileDialog* dialog = &chooser;
             auto* model = dialog->findChild<QFileSystemModel*>();
             QVERIFY(model);
             QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);

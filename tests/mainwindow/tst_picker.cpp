@@ -217,10 +217,9 @@ private slots:
         } else {
             const bool open = way == QLatin1String("open");
             bool answered = false;
-            tools::AnswerNextModal<QFileDialog>([&answered, open, next](QFileDialog& chooser) {
+            const auto answer = tools::AnswerNextModal<QFileDialog>([&answered, open, next](QFileDialog& chooser) {
                 if (open) {
-                    chooser.selectFile(next);
-                    QMetaObject::invokeMethod(&chooser, "accept");
+                    tools::ChooseInFileDialog(chooser, next);
                 } else {
                     chooser.reject();
                 }
@@ -240,10 +239,9 @@ private slots:
 
         // The pointer goes on moving over the canvas: it shows what lies there.
         fixture::Hover(w, 100, 300);
-        QTest::qWait(50);
         const QImage backdrop = w.CCnvs()->backdrop()->image();
         for (QPoint p : {QPoint(100, 290), QPoint(90, 300), QPoint(98, 280)})
-            QCOMPARE(fixture::CanvasPixel(w, p.x(), p.y()), backdrop.pixel(p) & 0xFFFFFFu);
+            QTRY_COMPARE(fixture::CanvasPixel(w, p.x(), p.y()), backdrop.pixel(p) & 0xFFFFFFu);
         QCOMPARE(w.LabelColor()->text(), QString());
 
         if (way == QLatin1String("cancel")) {

@@ -34,9 +34,9 @@ using OpenSaveSharePict::RedMin;
 namespace {
 
 // The next colour-source dialog answered with one of its buttons.
-void AnswerSource(QPushButton* (WChooseColor::*button)() const, QString* prompt = nullptr)
+std::unique_ptr<ModalDriver> AnswerSource(QPushButton* (WChooseColor::*button)() const, QString* prompt = nullptr)
 {
-    tools::AnswerNextModal<WChooseColor>([button, prompt](WChooseColor& d) {
+    return tools::AnswerNextModal<WChooseColor>([button, prompt](WChooseColor& d) {
         if (prompt)
             *prompt = d.LabelColorType()->text();
         QVERIFY(!d.PBTransparent()->isVisible());
@@ -45,9 +45,9 @@ void AnswerSource(QPushButton* (WChooseColor::*button)() const, QString* prompt 
 }
 
 // The next system colour dialog: a colour confirmed, or cancelled when none.
-void AnswerColorDialog(std::optional<QRgb> colour, QRgb* preselected = nullptr)
+std::unique_ptr<ModalDriver> AnswerColorDialog(std::optional<QRgb> colour, QRgb* preselected = nullptr)
 {
-    tools::AnswerNextModal<QColorDialog>([colour, preselected](QColorDialog& d) {
+    return tools::AnswerNextModal<QColorDialog>([colour, preselected](QColorDialog& d) {
         if (preselected)
             *preselected = d.currentColor().rgb() & 0xFFFFFFu;
         if (colour) {
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(fixture::CanvasPixel(w, 100, 100), fixture::Checkerboard(100, 100));
         const int state = StateIndex;
         QRgb preselected = 1;
-        AnswerColorDialog(0x336699, &preselected);
+        const auto colours = AnswerColorDialog(0x336699, &preselected);
         tools::PressOn(w.CBgk(), 5, 5);
         // The crop phase's white background is the colour kept.
         QCOMPARE(preselected, 0xFFFFFFu);
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(!App().SomeThingHasChanged);
 
         // Cancelled: the checkerboard again, the colour kept for next time.
-        AnswerColorDialog(std::nullopt, &preselected);
+        const auto cancelled = AnswerColorDialog(std::nullopt, &preselected);
         tools::PressOn(w.CBgk(), 5, 5);
         QCOMPARE(preselected, 0x336699u);
         QVERIFY(w.BgkTransparentOn);
@@ -121,8 +121,8 @@ private slots:
         MW& w = HalfTransparent();
         QVERIFY(!ColorToChangeDefined);
         QString prompt;
-        AnswerSource(&WChooseColor::PBArbitrary, &prompt);
-        AnswerColorDialog(0x123456);
+        const auto source = AnswerSource(&WChooseColor::PBArbitrary, &prompt);
+        const auto colours = AnswerColorDialog(0x123456);
         tools::PressOn(w.RectColorToChange(), 5, 5);
         QCOMPARE(prompt, QStringLiteral("Select the color to change"));
         QCOMPARE(Fill(w.RectColorToChange()), 0x123456u);
@@ -135,8 +135,8 @@ private slots:
     {
         MW& w = HalfTransparent();
         w.RectColorToChange()->setFillColor(0x7F7F7F);
-        AnswerSource(&WChooseColor::PBArbitrary);
-        AnswerColorDialog(std::nullopt);
+        const auto source = AnswerSource(&WChooseColor::PBArbitrary);
+        const auto colours = AnswerColorDialog(std::nullopt);
         tools::PressOn(w.RectColorToChange(), 5, 5);
         QCOMPARE(Fill(w.RectColorToChange()), 0x7F7F7Fu);
         QVERIFY(ColorToChangeDefined);
@@ -145,7 +145,7 @@ private slots:
     void cancelInTheSourceDialogChangesNothing()
     {
         MW& w = HalfTransparent();
-        AnswerSource(&WChooseColor::PBCancel);
+        const auto source = AnswerSource(&WChooseColor::PBCancel);
         tools::PressOn(w.RectSubStitutionColor(), 5, 5);
         QCOMPARE(Fill(w.RectSubStitutionColor()), 0x00FF00u);
         QVERIFY(!PickerOn);
@@ -156,7 +156,7 @@ private slots:
     {
         MW& w = HalfTransparent();
         QString prompt;
-        AnswerSource(&WChooseColor::PBIndrawing, &prompt);
+        const auto source = AnswerSource(&WChooseColor::PBIndrawing, &prompt);
         tools::PressOn(w.RectSubStitutionColor(), 5, 5);
         QCOMPARE(prompt, QStringLiteral("Click to choose the 'substitution color'"));
         QVERIFY(PickerOn);
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(Fill(w.RectColorToChange()), 0x7F7F7Fu);
 
         // The other swatch's in-the-picture choice moves the waiting over.
-        AnswerSource(&WChooseColor::PBIndrawing);
+        const auto otherSwatch = AnswerSource(&WChooseColor::PBIndrawing);
         tools::PressOn(w.RectColorToChange(), 5, 5);
         QVERIFY(WaitingForColorToChange);
         QVERIFY(!WaitingForSubstitutionColor);
@@ -190,8 +190,8 @@ private slots:
     void changeEverywhereReplacesTheColourRange()
     {
         MW& w = tools::EditPicture(dir_, tools::ThreeReds());
-        AnswerSource(&WChooseColor::PBArbitrary);
-        AnswerColorDialog(0xFF0000);
+        const auto source = AnswerSource(&WChooseColor::PBArbitrary);
+        const auto colours = AnswerColorDialog(0xFF0000);
         tools::PressOn(w.RectColorToChange(), 5, 5);
         const QImage mask = CurrentMask->image();
         const int state = StateIndex;

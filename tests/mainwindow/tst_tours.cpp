@@ -20,17 +20,27 @@ using namespace IndicatorModule;
 namespace {
 
 std::int64_t gTicks = 1000;
+int gClockReads = 0;
+
+bool TourRunning()
+{
+    return ListIndicatorThread && ListIndicatorThread->State() == TListIndicatorThread::Running;
+}
+
+// Lets the tour player run its passes: until it has read the clock `reads`
+// times (a step ended, the next one shown and its wait begun), or the tour
+// has ended.
+void LetThePlayerRun(int reads)
+{
+    const int until = gClockReads + reads;
+    QTRY_VERIFY(gClockReads >= until || !TourRunning());
+}
 
 // Moves the clock on and lets the tour player run its passes.
 void Advance(int ticks)
 {
     gTicks += ticks;
-    QTest::qWait(60);
-}
-
-bool TourRunning()
-{
-    return ListIndicatorThread && ListIndicatorThread->State() == TListIndicatorThread::Running;
+    LetThePlayerRun(3);
 }
 
 bool BubbleShown(::MW& w)
@@ -70,13 +80,13 @@ QStringList TourTargets(::MW& w)
 void LaunchIntro(::MW& w)
 {
     w.LaunchIntroTour();
-    QTest::qWait(60);
+    LetThePlayerRun(2);
 }
 
 void ClickQuickHelp(::MW& w)
 {
     QTest::mouseClick(w.BBZazizIrud(), Qt::LeftButton);
-    QTest::qWait(60);
+    LetThePlayerRun(2);
 }
 
 // The order in which the tour visits the controls it may visit.
@@ -118,7 +128,10 @@ private slots:
         // As the program starts: the quick help fills its texts with the others.
         IndicatorModule::RegisterLanguageRoutine();
         fixture::StartProgram(dir_);
-        platform::SetTickSource([] { return gTicks; });
+        platform::SetTickSource([] {
+            ++gClockReads;
+            return gTicks;
+        });
         picture_ = fixture::WritePicture(dir_, QStringLiteral("halves.png"),
                                          fixture::Halves(600, 400, 0x2060A0, 0xC04020));
     }

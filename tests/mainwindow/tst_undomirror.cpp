@@ -90,7 +90,7 @@ class TestUndoMirror : public QObject {
     static void Mirror(::MW& w)
     {
         const int before = StateIndex;
-        tools::AnswerNextModal<WMirror>([](WMirror& d) {
+        const auto answer = tools::AnswerNextModal<WMirror>([](WMirror& d) {
             QCOMPARE(d.MirrorHeight, 128);
             d.PBOk()->click();
         });
@@ -102,7 +102,7 @@ class TestUndoMirror : public QObject {
     static void InvertedVignette(::MW& w)
     {
         const int before = StateIndex;
-        tools::AnswerNextModal<WVignette>([](WVignette& d) {
+        const auto answer = tools::AnswerNextModal<WVignette>([](WVignette& d) {
             QTest::mouseClick(d.BBInvert(), Qt::LeftButton);
             d.PBOk()->click();
         });

@@ -1,12 +1,12 @@
 // The message box driven as a user would: the box is found while it runs,
 // read, and answered by a click or a key.
 #include "platform/widgets/MessageBoxDialog.h"
+#include "shared/ModalDriver.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 using namespace platform;
@@ -16,13 +16,12 @@ namespace {
 // Runs the box and, once it is up, hands it to answer.
 int RunAnswering(const MessageBoxRequest& request, std::function<void(QMessageBox*)> answer)
 {
-    QTimer::singleShot(0, [answer] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-                return answer(box);
-        QFAIL("no message box shown");
-    });
-    return MessageBoxDialog::Run(request);
+    const ModalDriver driver([](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
+                             [answer](QWidget* modal) { answer(qobject_cast<QMessageBox*>(modal)); });
+    const int result = MessageBoxDialog::Run(request);
+    if (!driver.answered())
+        QTest::qFail("no message box shown", __FILE__, __LINE__);
+    return result;
 }
 
 QStringList Captions(QMessageBox* box)

@@ -2,7 +2,7 @@
 #include "recents/OpenRecentModule_200.h"
 #include "support/RecentsApp.h"
 #include "tests/app/support/FakeMessageBoxes.h"
-#include "tests/app/support/ModalDriver.h"
+#include "shared/ModalDriver.h"
 
 #include <QAction>
 #include <QMenu>
@@ -242,7 +242,7 @@ private slots:
         const QString b = program_.MakePicture(QStringLiteral("b.pbm"));
         add({a, b});  // b was new: Swapped false
         App().SomeThingHasChanged = true;
-        ClickWhenModalAppears(QStringLiteral("Cancel"));
+        const auto answer = ClickWhenModalAppears(QStringLiteral("Cancel"));
         SubMenu1()->trigger();
         QVERIFY(program_.opened.isEmpty());
         QCOMPARE(FilePathName, QStringList({a, b}));

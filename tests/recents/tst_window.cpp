@@ -2,6 +2,7 @@
 #include "platform/widgets/MessageBoxDialog.h"
 #include "recents/OpenRecentModule_200.h"
 #include "recents/WRecents.h"
+#include "shared/ModalDriver.h"
 #include "support/RecentsApp.h"
 
 #include <QAbstractItemView>
@@ -11,38 +12,21 @@
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QWheelEvent>
 
 using namespace OpenRecentModule_200;
 
 namespace {
 
-// Runs act once a visible modal widget of type T is up (the window, or the
-// question it asks); polls, since it appears only when the code under test runs.
-template <typename T>
-void WhenShown(std::function<void(T&)> act, int triesLeft = 300)
-{
-    QTimer::singleShot(10, [act = std::move(act), triesLeft]() mutable {
-        if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
-            modal && modal->isVisible()) {
-            act(*modal);
-            return;
-        }
-        if (triesLeft > 0)
-            WhenShown<T>(std::move(act), triesLeft - 1);
-        else
-            qWarning("no modal window came up");
-    });
-}
-
 // Answers the next question with the button of that caption; records its text.
-void Answer(const QString& caption, QString* text, int* flagsIcon)
+std::unique_ptr<ModalDriver> Answer(const QString& caption, QString* text, int* flagsIcon)
 {
-    WhenShown<QMessageBox>([caption, text, flagsIcon](QMessageBox& box) {
-        *text = box.text();
-        *flagsIcon = box.icon();
-        for (QAbstractButton* button : box.buttons())
+    return WhenModalAppears([caption, text, flagsIcon](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        *text = box->text();
+        *flagsIcon = box->icon();
+        for (QAbstractButton* button : box->buttons())
             if (button->text() == caption)
                 button->click();
     });
@@ -82,10 +66,11 @@ class WindowTest : public QObject {
     // it open closes it.
     void showAndDo(std::function<void(WRecents&)> act)
     {
-        WhenShown<WRecents>([act = std::move(act)](WRecents& window) {
+        WRecents& window = WRecents::Instance();
+        const ModalDriver driver(window, [&](QWidget*) {
             act(window);
             if (window.isVisible())
-                QTimer::singleShot(0, &window, [&window] { window.close(); });
+                window.close();
         });
         App().Recents.ShowWRecents();
     }
@@ -182,7 +167,7 @@ private slots:
         QString question;
         int icon = -1;
         showAndDo([&](WRecents& window) {
-            Answer(QStringLiteral("Cancel"), &question, &icon);
+            const auto answered = Answer(QStringLiteral("Cancel"), &question, &icon);
             ChooseRow(window.PPRecents(), 3);
         });
         App().SomeThingHasChanged = false;
@@ -253,7 +238,7 @@ private slots:
         QString message;
         int icon = -1;
         showAndDo([&](WRecents& window) {
-            Answer(QStringLiteral("OK"), &message, &icon);
+            const auto answered = Answer(QStringLiteral("OK"), &message, &icon);
             ChooseRow(window.PPRecents(), 1);
         });
         QCOMPARE(message, QStringLiteral("File not found (C.pbm)."));
@@ -291,7 +276,7 @@ private slots:
         int icon = -1;
         bool openAfter = false;
         showAndDo([&](WRecents& window) {
-            Answer(answer, &question, &icon);
+            const auto answered = Answer(answer, &question, &icon);
             QTest::mouseClick(&window.PBErase(), Qt::LeftButton);
             openAfter = window.isVisible();
         });
@@ -312,7 +297,7 @@ private slots:
         int icon = -1;
         showAndDo([&](WRecents& window) {
             shown = rows(window.PPRecents());
-            Answer(QStringLiteral("Yes"), &question, &icon);
+            const auto answered = Answer(QStringLiteral("Yes"), &question, &icon);
             QTest::mouseClick(&window.PBErase(), Qt::LeftButton);
         });
         QCOMPARE(shown, QStringList{"Recent files list"});

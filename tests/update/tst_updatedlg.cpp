@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 // The update dialog: blinking, the give-up question, progress and buttons.
 class UpdateDlgTest : public QObject {
@@ -83,15 +84,18 @@ private slots:
 
     void plainHttpPageIsNotLoaded()
     {
-        QTest::qWait(50);  // the refusals of the empty address shown before
+        // The refusals of the empty address shown before may still come.
         fixture_.boxes.shown.clear();
+        const auto shown = [this](const QString& text) {
+            return std::count_if(fixture_.boxes.shown.cbegin(), fixture_.boxes.shown.cend(),
+                                 [&text](const platform::MessageBoxRequest& box) { return box.text == text; });
+        };
         UpdateDlg& dialog = UpdateDlg::Instance();
         dialog.WebAdress = QStringLiteral("http://updates.example/page.html");
         dialog.NoError = true;
         dialog.show();
-        QTRY_COMPARE(fixture_.boxes.shown.size(), 1);
-        QCOMPARE(fixture_.boxes.shown[0].text,
-                 QStringLiteral("Only https:// pages are loaded: http://updates.example/page.html"));
+        const QString refusal = QStringLiteral("Only https:// pages are loaded: http://updates.example/page.html");
+        QTRY_COMPARE(shown(refusal), 1);
         QVERIFY(!dialog.NoError);
         dialog.DoAbort();
     }

@@ -10,10 +10,7 @@
 #include "zazizirud/tour/TIndicatorsOverLay.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QTimer>
 
 EffectsFixture::EffectsFixture()
     : temp(std::make_unique<QTemporaryDir>())
@@ -42,22 +39,6 @@ EffectsFixture::~EffectsFixture()
 void EffectsFixture::StartEditing(const QImage& picture, const QImage& mask)
 {
     fixture::StartEditing(picture, mask);
-}
-
-bool RunModal(QDialog& dialog, const std::function<void()>& show, const std::function<void()>& user)
-{
-    bool ended = true;
-    QTimer::singleShot(0, &dialog, [&] {
-        QTRY_VERIFY(dialog.isVisible());
-        user();
-        QApplication::processEvents();
-        if (dialog.isVisible()) {
-            ended = false;
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        }
-    });
-    show();
-    return ended;
 }
 
 QImage Quarters(int side)

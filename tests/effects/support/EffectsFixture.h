@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/EffectsHost.h"
+#include "shared/ModalDriver.h"
 
 #include <QImage>
 #include <QRect>
@@ -8,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class QDialog;
 class QTemporaryDir;
 class FakeMainWindow;
 class TIndicatorsOverLay;
@@ -32,10 +32,6 @@ struct EffectsFixture {
     std::unique_ptr<QWidget> tourWindow;
     TIndicatorsOverLay* bubble = nullptr;
 };
-
-// Shows a modal dialog with `show` and runs `user` once it is on screen.
-// Returns false when `user` left it open; it is then cancelled with Escape.
-bool RunModal(QDialog& dialog, const std::function<void()>& show, const std::function<void()>& user);
 
 // A picture of four coloured quarters, and a mask black with a white square
 // in its top-left quarter.

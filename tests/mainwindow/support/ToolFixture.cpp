@@ -7,9 +7,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
-#include <QTimer>
 
 namespace tools {
 namespace {
@@ -77,29 +78,12 @@ void HoverOn(QWidget* control, int x, int y)
     Send(control, QEvent::MouseMove, {x, y}, Qt::NoButton, Qt::NoButton);
 }
 
-void AnswerNextModalWidget(std::function<bool(QWidget&)> answer)
+void ChooseInFileDialog(QFileDialog& chooser, const QString& path)
 {
-    // Polls until the dialog is up: the modal loop starts after this returns.
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, answer] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && answer(*modal)) {
-            poll->stop();
-            poll->deleteLater();
-            if (modal->isVisible())
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->reject();
-            return;
-        }
-        if (++*tries > 400) {
-            qWarning("no modal dialog came");
-            poll->stop();
-            poll->deleteLater();
-        }
-    });
-    poll->start();
+    auto* name = chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+    QMetaObject::invokeMethod(&chooser, "accept");
 }
 
 QRgb MaskPixel(int x, int y)

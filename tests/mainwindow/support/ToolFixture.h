@@ -1,12 +1,16 @@
 #pragma once
 
 #include "mainwindow/MW.h"
+#include "shared/ModalDriver.h"
 
+#include <QDialog>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 
+class QFileDialog;
 class QWidget;
 
 // What the tests of the picker, the drawing tools and the swatches add to the
@@ -29,11 +33,15 @@ void Leave(QWidget* control);
 void PressOn(QWidget* control, int x, int y, Qt::MouseButton button = Qt::LeftButton);
 void HoverOn(QWidget* control, int x, int y);
 
-// Runs `answer` on the next modal dialog of type T, once it is shown; a dialog
-// left open is rejected so the test goes on.
+// Runs `answer` on the next modal dialog of type T once it waits for input; a
+// dialog left open is rejected so the test goes on. Keep the result alive
+// until the code that shows the dialog has returned.
 template <class T>
-void AnswerNextModal(std::function<void(T&)> answer);
-void AnswerNextModalWidget(std::function<bool(QWidget&)> answer);
+[[nodiscard]] std::unique_ptr<ModalDriver> AnswerNextModal(std::function<void(T&)> answer);
+
+// Answers a file or folder dialog with path as a user types it: the file
+// system model, still loading, cannot move the choice elsewhere.
+void ChooseInFileDialog(QFileDialog& chooser, const QString& path);
 
 // The pixel of the working mask and of the working picture (RGB).
 QRgb MaskPixel(int x, int y);
@@ -45,13 +53,13 @@ int Beeps();
 } // namespace tools
 
 template <class T>
-void tools::AnswerNextModal(std::function<void(T&)> answer)
+std::unique_ptr<ModalDriver> tools::AnswerNextModal(std::function<void(T&)> answer)
 {
-    AnswerNextModalWidget([answer](QWidget& w) {
-        auto* dialog = qobject_cast<T*>(&w);
-        if (!dialog)
-            return false;
-        answer(*dialog);
-        return true;
-    });
+    return std::make_unique<ModalDriver>([](QWidget* modal) { return qobject_cast<T*>(modal) != nullptr; },
+                                         [answer](QWidget* modal) {
+                                             auto* dialog = qobject_cast<T*>(modal);
+                                             answer(*dialog);
+                                             if (dialog->isVisible())
+                                                 dialog->reject();
+                                         });
 }

@@ -10,7 +10,10 @@ TourFixture::TourFixture()
     host = new TIndicatorsOverLay(window.get());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    platform::SetTickSource([this] { return ticks; });
+    platform::SetTickSource([this] {
+        ++clockReads;
+        return ticks;
+    });
     IndicatorModule::SetBubbleHost(host);
     IndicatorModule::HelpIndicatorList.reset();
     IndicatorModule::ListIndicatorThread.reset();
@@ -27,7 +30,14 @@ TourFixture::~TourFixture()
 void TourFixture::advance(int step)
 {
     ticks += step;
-    QTest::qWait(60);
+    letThePlayerRun(3);
+}
+
+void TourFixture::letThePlayerRun(int reads)
+{
+    const int until = clockReads + reads;
+    const auto& player = IndicatorModule::ListIndicatorThread;
+    QTRY_VERIFY(clockReads >= until || !player || player->State() != TListIndicatorThread::Running);
 }
 
 void TourFixture::buildTour(const QString& prefix, int steps, int seconds)
@@ -42,7 +52,7 @@ void TourFixture::buildTour(const QString& prefix, int steps, int seconds)
 void TourFixture::launch()
 {
     IndicatorModule::HelpIndicatorList->Launch();
-    QTest::qWait(60);
+    letThePlayerRun(2);
 }
 
 bool TourFixture::bubbleShown() const

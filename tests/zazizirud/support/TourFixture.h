@@ -16,8 +16,11 @@ struct TourFixture {
     TourFixture();
     ~TourFixture();
 
-    // Moves the clock on and lets the player run its passes.
+    // Moves the clock on and lets the player run its passes: until it has
+    // read the clock `reads` times (a step ended, the next one shown and its
+    // wait begun), or the tour has ended.
     void advance(int ticks);
+    void letThePlayerRun(int reads);
     // A tour of free-text steps "<prefix>0", "<prefix>1", ..., each lasting `seconds`.
     void buildTour(const QString& prefix, int steps, int seconds = 1);
     void launch();
@@ -26,4 +29,5 @@ struct TourFixture {
     std::unique_ptr<QWidget> window;
     TIndicatorsOverLay* host = nullptr;
     std::int64_t ticks = 1000;
+    int clockReads = 0;
 };
