@@ -58,7 +58,14 @@ bool writeAnswer(quint32 outcome, const QImage& image)
     return out.flush();
 }
 
+int deadlineForTests = 0;
+
 } // namespace
+
+void SetChildDeadlineForTests(int milliseconds)
+{
+    deadlineForTests = milliseconds;
+}
 
 int RunChild(int argc, char* argv[], const std::function<ChildAnswer(const QString& file)>& work)
 {
@@ -75,7 +82,7 @@ int RunChild(int argc, char* argv[], const std::function<ChildAnswer(const QStri
 
 ChildPicture RunPictureChild(const QString& program, const QStringList& arguments)
 {
-    const QDeadlineTimer deadline(kChildDeadlineMs);
+    const QDeadlineTimer deadline(deadlineForTests > 0 ? deadlineForTests : kChildDeadlineMs);
     ChildPicture result;
     // Never looked for along the PATH.
     const QFileInfo file(program);

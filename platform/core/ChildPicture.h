@@ -27,6 +27,10 @@ struct ChildPictureHeader {
 // for one that holds a gigabyte) and saying that the file cannot be read all
 // fit in them.
 constexpr int kChildDeadlineMs = 1600;
+// Tests that expect a picture from a file that takes real work give the
+// programs more time, so that a busy machine cannot turn the picture into the
+// message; 0 puts the deadline back. At most kChildLifetimeSeconds.
+void SetChildDeadlineForTests(int milliseconds);
 // How long such a program may live whatever happens to its parent; well
 // beyond the deadline, after which its parent stops it anyway.
 constexpr unsigned kChildLifetimeSeconds = 5;

@@ -334,6 +334,7 @@ private slots:
         Init();
         const QFileInfo file(Write(files_.path(), name, bytes));
 
+        const ChildDeadlineForTest deadline(size.isEmpty() ? kLittleTimeMs : kTimeToSpareMs);
         QElapsedTimer clock;
         clock.start();
         ShowAndCrop(file);
