@@ -15,7 +15,6 @@
 #include <QImageWriter>
 #include <QTemporaryFile>
 #include <array>
-#include <map>
 #include <new>
 #include <cstdio>
 #include <optional>
@@ -133,15 +132,6 @@ void WriteCounted(QImage image, const QFileInfo& file, const char* format, int q
     Fail(file.fileName());
 }
 
-// The working picture and mask at one size.
-ScaledIcon ScaledAt(int n)
-{
-    const platform::Picture& picture = platform::Deref(CurrentPicture, "no working picture");
-    const platform::Picture& mask = platform::Deref(CurrentMask, "no working mask");
-    return {detail::Resampled(picture, picture.image().rect(), n, n)->image(),
-            detail::Resampled(mask, mask.image().rect(), n, n)->image()};
-}
-
 QString PictureJpegName(int n) { return QStringLiteral("Icon%1.jpg").arg(n); }
 QString MaskJpegName(int n) { return QStringLiteral("Icon%1Mask.jpg").arg(n); }
 
@@ -190,22 +180,36 @@ void ShowCount(const QFileInfo& folder)
 
 } // namespace
 
-void SavePNG(int size, const QString& name, const QFileInfo& folder, const ScaledIcon& scaled)
+const ScaledIcon& ScaledIcons::At(int size)
+{
+    if (const auto found = sizes_.find(size); found != sizes_.end())
+        return found->second;
+    const platform::Picture& picture = platform::Deref(CurrentPicture, "no working picture");
+    const platform::Picture& mask = platform::Deref(CurrentMask, "no working mask");
+    return sizes_
+        .emplace(size, ScaledIcon{detail::Resampled(picture, picture.image().rect(), size, size)->image(),
+                                  detail::Resampled(mask, mask.image().rect(), size, size)->image()})
+        .first->second;
+}
+
+void SavePNG(int size, const QString& name, const QFileInfo& folder, ScaledIcons& scaled)
 {
     if (Abort || fileFailed)
         return;
-    platform::Picture icon(scaled.picture);
-    icon.setMask(scaled.mask);
+    const ScaledIcon& pictures = scaled.At(size);
+    platform::Picture icon(pictures.picture);
+    icon.setMask(pictures.mask);
     HandleFile(icon.composite(), folder, PngName(size, name), "png", kPngQuality);
 }
 
 void SaveJPG(int size, const QString& /*name: the JPEG names are fixed*/, const QFileInfo& folder,
-             const ScaledIcon& scaled)
+             ScaledIcons& scaled)
 {
     if (Abort || fileFailed)
         return;
-    HandleFile(scaled.picture, folder, PictureJpegName(size), "jpeg");
-    HandleFile(scaled.mask, folder, MaskJpegName(size), "jpeg");
+    const ScaledIcon& pictures = scaled.At(size);
+    HandleFile(pictures.picture, folder, PictureJpegName(size), "jpeg");
+    HandleFile(pictures.mask, folder, MaskJpegName(size), "jpeg");
 }
 
 bool SaveIncones()
@@ -227,16 +231,15 @@ bool SaveIncones()
     if (!FamilyCanBeMade(folder, GenericName))
         return false;
     try {
-        // Each size is scaled once, as its PNG is written, for both series.
-        std::map<int, ScaledIcon> scaled;
+        ScaledIcons scaled;
         StillCare = true;
         Abort = false;
         for (int n : kSizes)
-            SavePNG(n, GenericName, folder, scaled.emplace(n, ScaledAt(n)).first->second);
+            SavePNG(n, GenericName, folder, scaled);
         StillCare = true;
         Abort = false;
         for (int n : kSizes)
-            SaveJPG(n, GenericName, folder, scaled.at(n));
+            SaveJPG(n, GenericName, folder, scaled);
     } catch (const platform::NilObjectException&) {
         // No working picture. What was written stays; the user learns that
         // the rest was not.

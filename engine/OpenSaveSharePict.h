@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRgb>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -189,10 +190,20 @@ bool SaveIncones();
 struct ScaledIcon {
     QImage picture, mask;
 };
+// The family's sizes of one save, each scaled when first needed, so that
+// both series share them.
+class ScaledIcons {
+public:
+    // NilObjectException without a working picture or mask.
+    const ScaledIcon& At(int size);
+
+private:
+    std::map<int, ScaledIcon> sizes_;
+};
 // The PNG of that size, the mask as its transparency.
-void SavePNG(int size, const QString& name, const QFileInfo& folder, const ScaledIcon& scaled);
+void SavePNG(int size, const QString& name, const QFileInfo& folder, ScaledIcons& scaled);
 // The picture and the mask of that size as two JPEG files (the name is not used).
-void SaveJPG(int size, const QString& name, const QFileInfo& folder, const ScaledIcon& scaled);
+void SaveJPG(int size, const QString& name, const QFileInfo& folder, ScaledIcons& scaled);
 
 // --- Fills -------------------------------------------------------------------------
 // Makes transparent the pixels 4-connected to (x, y) in the colour range.
