@@ -15,7 +15,7 @@
 #include <QImageWriter>
 #include <QTemporaryFile>
 #include <array>
-#include <map>
+#include <new>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -132,39 +132,6 @@ void WriteCounted(QImage image, const QFileInfo& file, const char* format, int q
     Fail(file.fileName());
 }
 
-// The working picture and mask at one size. While a save runs, both series
-// share each size's pictures instead of scaling them twice.
-struct ScaledPair {
-    QImage picture, mask;
-};
-std::map<int, ScaledPair>* scaledDuringSave = nullptr;
-
-ScaledPair ScaledAt(int n)
-{
-    if (scaledDuringSave) {
-        if (const auto found = scaledDuringSave->find(n); found != scaledDuringSave->end())
-            return found->second;
-    }
-    const platform::Picture& picture = platform::Deref(CurrentPicture, "no working picture");
-    const platform::Picture& mask = platform::Deref(CurrentMask, "no working mask");
-    ScaledPair pair{detail::Resampled(picture, picture.image().rect(), n, n)->image(),
-                    detail::Resampled(mask, mask.image().rect(), n, n)->image()};
-    if (scaledDuringSave)
-        scaledDuringSave->emplace(n, pair);
-    return pair;
-}
-
-class ScaledCache {
-public:
-    ScaledCache() { scaledDuringSave = &sizes_; }
-    ~ScaledCache() { scaledDuringSave = nullptr; }
-    ScaledCache(const ScaledCache&) = delete;
-    ScaledCache& operator=(const ScaledCache&) = delete;
-
-private:
-    std::map<int, ScaledPair> sizes_;
-};
-
 QString PictureJpegName(int n) { return QStringLiteral("Icon%1.jpg").arg(n); }
 QString MaskJpegName(int n) { return QStringLiteral("Icon%1Mask.jpg").arg(n); }
 
@@ -213,23 +180,36 @@ void ShowCount(const QFileInfo& folder)
 
 } // namespace
 
-void SavePNG(int size, const QString& name, const QFileInfo& folder)
+const ScaledIcon& ScaledIcons::At(int size)
+{
+    if (const auto found = sizes_.find(size); found != sizes_.end())
+        return found->second;
+    const platform::Picture& picture = platform::Deref(CurrentPicture, "no working picture");
+    const platform::Picture& mask = platform::Deref(CurrentMask, "no working mask");
+    return sizes_
+        .emplace(size, ScaledIcon{detail::Resampled(picture, picture.image().rect(), size, size)->image(),
+                                  detail::Resampled(mask, mask.image().rect(), size, size)->image()})
+        .first->second;
+}
+
+void SavePNG(int size, const QString& name, const QFileInfo& folder, ScaledIcons& scaled)
 {
     if (Abort || fileFailed)
         return;
-    const ScaledPair scaled = ScaledAt(size);
-    platform::Picture icon(scaled.picture);
-    icon.setMask(scaled.mask);
+    const ScaledIcon& pictures = scaled.At(size);
+    platform::Picture icon(pictures.picture);
+    icon.setMask(pictures.mask);
     HandleFile(icon.composite(), folder, PngName(size, name), "png", kPngQuality);
 }
 
-void SaveJPG(int size, const QString& /*name: the JPEG names are fixed*/, const QFileInfo& folder)
+void SaveJPG(int size, const QString& /*name: the JPEG names are fixed*/, const QFileInfo& folder,
+             ScaledIcons& scaled)
 {
     if (Abort || fileFailed)
         return;
-    const ScaledPair scaled = ScaledAt(size);
-    HandleFile(scaled.picture, folder, PictureJpegName(size), "jpeg");
-    HandleFile(scaled.mask, folder, MaskJpegName(size), "jpeg");
+    const ScaledIcon& pictures = scaled.At(size);
+    HandleFile(pictures.picture, folder, PictureJpegName(size), "jpeg");
+    HandleFile(pictures.mask, folder, MaskJpegName(size), "jpeg");
 }
 
 bool SaveIncones()
@@ -250,18 +230,22 @@ bool SaveIncones()
     fileFailed = false;
     if (!FamilyCanBeMade(folder, GenericName))
         return false;
-    const ScaledCache cache;
     try {
+        ScaledIcons scaled;
         StillCare = true;
         Abort = false;
         for (int n : kSizes)
-            SavePNG(n, GenericName, folder);
+            SavePNG(n, GenericName, folder, scaled);
         StillCare = true;
         Abort = false;
         for (int n : kSizes)
-            SaveJPG(n, GenericName, folder);
-    } catch (...) {
-        // What was written stays; the user learns that the rest was not.
+            SaveJPG(n, GenericName, folder, scaled);
+    } catch (const platform::NilObjectException&) {
+        // No working picture. What was written stays; the user learns that
+        // the rest was not.
+        Fail(folder.absoluteFilePath());
+    } catch (const std::bad_alloc&) {
+        // No memory for the pictures at some size: the same.
         Fail(folder.absoluteFilePath());
     }
     ShowCount(folder);

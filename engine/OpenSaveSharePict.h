@@ -7,8 +7,10 @@
 
 #include <QList>
 #include <QFileInfo>
+#include <QImage>
 #include <QRgb>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -184,8 +186,24 @@ void GetCroppedPicture();
 // True when the family was written: no dialog cancelled and no file failed
 // (files the user chose to keep count as written).
 bool SaveIncones();
-void SavePNG(int size, const QString& name, const QFileInfo& folder);
-void SaveJPG(int size, const QString& name, const QFileInfo& folder);
+// The working picture and its mask scaled to one size of the family.
+struct ScaledIcon {
+    QImage picture, mask;
+};
+// The family's sizes of one save, each scaled when first needed, so that
+// both series share them.
+class ScaledIcons {
+public:
+    // NilObjectException without a working picture or mask.
+    const ScaledIcon& At(int size);
+
+private:
+    std::map<int, ScaledIcon> sizes_;
+};
+// The PNG of that size, the mask as its transparency.
+void SavePNG(int size, const QString& name, const QFileInfo& folder, ScaledIcons& scaled);
+// The picture and the mask of that size as two JPEG files (the name is not used).
+void SaveJPG(int size, const QString& name, const QFileInfo& folder, ScaledIcons& scaled);
 
 // --- Fills -------------------------------------------------------------------------
 // Makes transparent the pixels 4-connected to (x, y) in the colour range.

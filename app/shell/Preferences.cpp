@@ -41,15 +41,6 @@ const QString kKeptSuffix = QStringLiteral(".unreadable");
 // that file first.
 bool keepBeforeWriting = false;
 
-// The label lines, by index, as the program writes them; the line
-// "CheckAtStart" follows the recent paths and the default index.
-constexpr std::pair<int, const char*> kLabels[] = {
-    {0, "PrefsVersion"}, {2, "Ref Length"},      {4, "Units"},       {6, "Langage"},
-    {8, "Orientation"},  {10, "Old MW position"}, {13, "NbrRecents"},
-};
-constexpr int kCountLine = 14, kFirstPathLine = 15;
-const QLatin1String kCheckAtStartLabel("CheckAtStart");
-
 // The number a value line starts with; none when the line is missing or holds
 // no number, so that the value in force stays.
 std::optional<int> NumberIn(const QString& line)
@@ -67,22 +58,184 @@ void Take(T& value, std::optional<T> read)
         value = *read;
 }
 
-// The lines of a preferences file, perhaps cut short: its first label, every
-// label where the file still has that line, and exactly as many lines before
-// "CheckAtStart" (which no absolute path is) as its count of recent paths
-// says, or at least that many paths when it ends before.
+constexpr const char* kCheckAtStartLabel = "CheckAtStart";
+
+void ReadCheckStartLines(AppShared& app, PrefsLineReader& reader)
+{
+    if (app.Update.ReadCheckStartPrefs) {
+        app.Update.ReadCheckStartPrefs(reader);
+        return;
+    }
+    reader.ReadLine();  // the label
+    app.Update.CheckAtStart = reader.ReadLine() == QStringLiteral("true");
+}
+
+void WriteCheckStartLines(const AppShared& app, QTextStream& out)
+{
+    if (app.Update.WriteCheckStartPrefs) {
+        app.Update.WriteCheckStartPrefs(out);
+        return;
+    }
+    out << kCheckAtStartLabel << '\n' << (app.Update.CheckAtStart ? "true" : "false") << '\n';
+}
+
+// What the rows of the file write from.
+struct Writing {
+    const AppShared& app;
+    QTextStream& out;
+    int mainWindowTop, mainWindowLeft;
+
+    template <class T>
+    void Put(const T& value) { out << value << '\n'; }
+};
+
+// What they read into; a value the file does not give keeps the value in
+// force, the first run's default.
+struct Reading {
+    AppShared& app;
+    PrefsLineReader& in;
+    int toolsPaletteWidth;
+    int version;          // only a version above 2 has the last line
+    int recentCount = 0;  // the paths that follow the count
+
+    QString Next() { return in.ReadLine(); }
+};
+
+// Stands for as many lines as the file has recent paths.
+constexpr int kOnePerRecent = -1;
+
+// One row of the file. A row without functions is a label line, written as
+// it stands and skipped when read; a row with them writes and reads all of
+// its lines, its label (when it has one) among them.
+struct Row {
+    const char* label = nullptr;
+    void (*write)(Writing&) = nullptr;
+    void (*read)(Reading&) = nullptr;
+    int lines = 1;
+};
+
+// The file's rows in order: the reader relies on the position of each line,
+// the check of a file's labels on this table alone.
+constexpr Row kRows[] = {
+    {.label = "PrefsVersion"},
+    {.write = [](Writing& w) { w.Put(w.app.PrefVersion); },
+     .read = [](Reading& r) { r.version = NumberIn(r.Next()).value_or(r.version); }},
+    {.label = "Ref Length"},
+    {.write = [](Writing& w) { w.Put(FormatLength(w.app.Longueur)); },
+     .read =
+         [](Reading& r) {
+             Take(r.app.Longueur, LengthIn(r.Next()));
+             r.app.Scale = r.app.Longueur / 500;
+         }},
+    {.label = "Units"},
+    {.write = [](Writing& w) { w.Put(w.app.Unit); }, .read = [](Reading& r) { Take(r.app.Unit, NumberIn(r.Next())); }},
+    {.label = "Langage"},
+    {.write = [](Writing& w) { w.Put(RiravBasic::Langage); },
+     .read = [](Reading& r) { Take(RiravBasic::Langage, NumberIn(r.Next())); }},
+    {.label = "Orientation"},
+    {.write = [](Writing& w) { w.Put(w.app.Orientation); },
+     .read = [](Reading& r) { Take(r.app.Orientation, NumberIn(r.Next())); }},
+    {.label = "Old MW position"},
+    {.write = [](Writing& w) { w.Put(w.mainWindowTop); },
+     .read =
+         [](Reading& r) {
+             if (const std::optional<int> top = NumberIn(r.Next()))
+                 r.app.MWTop = std::max(100, *top);
+         }},
+    {.write = [](Writing& w) { w.Put(w.mainWindowLeft); },
+     .read =
+         [](Reading& r) {
+             if (const std::optional<int> left = NumberIn(r.Next()))
+                 r.app.MWLeft = std::max(r.toolsPaletteWidth, *left);
+         }},
+    {.label = "NbrRecents"},
+    // The count of recent paths, just before them.
+    {.write = [](Writing& w) { w.Put(OpenRecentModule_200::NbrRecents); },
+     .read = [](Reading& r) { r.recentCount = NumberIn(r.Next()).value_or(0); }},
+    {.write =
+         [](Writing& w) {
+             // The list takes no path with a line break, so each stays one line.
+             for (const QString& recent : OpenRecentModule_200::FilePathName) {
+                 w.Put(recent);
+                 platform::YieldPoint();
+             }
+         },
+     .read =
+         [](Reading& r) {
+             OpenRecentModule_200::InitRecents();
+             for (int i = 0; i < r.recentCount; ++i) {
+                 // The list holds absolute paths; any other line (edited by
+                 // hand, synced from another system) names no file that can
+                 // be found.
+                 const QString line = r.Next();
+                 if (QDir::isAbsolutePath(line))
+                     OpenRecentModule_200::AddRecent(line);
+                 platform::YieldPoint();
+             }
+         },
+     .lines = kOnePerRecent},
+    {.write = [](Writing& w) { w.Put(OpenRecentModule_200::IndexDefaultRecent); },
+     .read =
+         [](Reading& r) {
+             Take(OpenRecentModule_200::IndexDefaultRecent, NumberIn(r.Next()));
+             OpenRecentModule_200::UnCheckRecentsMenus();
+         }},
+    {.label = kCheckAtStartLabel,
+     .write = [](Writing& w) { WriteCheckStartLines(w.app, w.out); },
+     .read = [](Reading& r) { ReadCheckStartLines(r.app, r.in); },
+     .lines = 2},
+    {.write = [](Writing& w) { w.Put(AutoLangModule::Automatic ? "1" : "0"); },
+     .read =
+         [](Reading& r) {
+             if (r.version <= 2)
+                 return;
+             if (const std::optional<int> automatic = NumberIn(r.Next())) {
+                 AutoLangModule::Automatic = *automatic == 1;
+                 if (AutoLangModule::Automatic)
+                     RiravBasic::Langage = platform::Int(platform::Val(AutoLangModule::kAutoLangage()));
+             }
+         }},
+};
+
+constexpr int FirstPathLine()
+{
+    int line = 0;
+    for (const Row& row : kRows) {
+        if (row.lines == kOnePerRecent)
+            return line;
+        line += row.lines;
+    }
+    return line;
+}
+constexpr int kFirstPathLine = FirstPathLine();
+
+// The lines of a preferences file, perhaps cut short: its first label; every
+// label before the recent paths where the file still has that line; every
+// label after them, once the count of paths is known, at its place or not at
+// all (the file ends before); and at least as many paths as the count says
+// when the file ends before its next label.
 bool IsPreferencesFile(const QStringList& lines)
 {
     if (lines.isEmpty())
         return false;
-    for (const auto& [index, label] : kLabels)
-        if (index < lines.size() && lines.at(index).trimmed() != QLatin1String(label))
-            return false;
-    const qsizetype count = std::max(0, NumberIn(lines.value(kCountLine)).value_or(0));
-    for (qsizetype i = kFirstPathLine; i < lines.size(); ++i)
-        if (lines.at(i).trimmed() == kCheckAtStartLabel)
-            return i == kFirstPathLine + count + 1;
-    return lines.size() <= kCountLine || lines.size() >= kFirstPathLine + count;
+    const qsizetype countLine = kFirstPathLine - 1;  // the count stands just before the paths
+    const qsizetype count = std::max(0, NumberIn(lines.value(countLine)).value_or(0));
+    qsizetype at = 0;  // the line the row starts on
+    for (const Row& row : kRows) {
+        if (row.label && at < kFirstPathLine) {
+            if (at < lines.size() && lines.at(at).trimmed() != QLatin1String(row.label))
+                return false;
+        } else if (row.label) {
+            for (qsizetype i = kFirstPathLine; i < lines.size(); ++i)
+                if (lines.at(i).trimmed() == QLatin1String(row.label)) {
+                    if (i != at)
+                        return false;
+                    break;
+                }
+        }
+        at += row.lines == kOnePerRecent ? count : row.lines;
+    }
+    return lines.size() <= countLine || lines.size() >= kFirstPathLine + count;
 }
 
 QStringList SplitLines(const QByteArray& data)
@@ -96,67 +249,26 @@ QStringList SplitLines(const QByteArray& data)
     return lines;
 }
 
-void ReadCheckStartLines(AppShared& app, PrefsLineReader& reader)
-{
-    if (app.Update.ReadCheckStartPrefs) {
-        app.Update.ReadCheckStartPrefs(reader);
-        return;
-    }
-    reader.ReadLine();  // "CheckAtStart"
-    app.Update.CheckAtStart = reader.ReadLine() == QStringLiteral("true");
-}
-
-void WriteCheckStartLines(const AppShared& app, QTextStream& out)
-{
-    if (app.Update.WriteCheckStartPrefs) {
-        app.Update.WriteCheckStartPrefs(out);
-        return;
-    }
-    out << "CheckAtStart\n" << (app.Update.CheckAtStart ? "true" : "false") << '\n';
-}
-
-// Reads the lines positionally into app; a value the file does not give
-// keeps the value in force, the first run's default.
+// Reads the lines positionally into app.
 void ReadLines(AppShared& app, PrefsLineReader& reader, int toolsPaletteWidth)
 {
-    reader.ReadLine();
-    const int version = NumberIn(reader.ReadLine()).value_or(app.PrefVersion);
-    reader.ReadLine();
-    Take(app.Longueur, LengthIn(reader.ReadLine()));
-    app.Scale = app.Longueur / 500;
-    reader.ReadLine();
-    Take(app.Unit, NumberIn(reader.ReadLine()));
-    reader.ReadLine();
-    Take(RiravBasic::Langage, NumberIn(reader.ReadLine()));
-    reader.ReadLine();
-    Take(app.Orientation, NumberIn(reader.ReadLine()));
-    reader.ReadLine();
-    if (const std::optional<int> top = NumberIn(reader.ReadLine()))
-        app.MWTop = std::max(100, *top);
-    if (const std::optional<int> left = NumberIn(reader.ReadLine()))
-        app.MWLeft = std::max(toolsPaletteWidth, *left);
-
-    reader.ReadLine();
-    const int count = NumberIn(reader.ReadLine()).value_or(0);
-    OpenRecentModule_200::InitRecents();
-    for (int i = 0; i < count; ++i) {
-        // The list holds absolute paths; any other line (edited by hand,
-        // synced from another system) names no file that can be found.
-        const QString line = reader.ReadLine();
-        if (QDir::isAbsolutePath(line))
-            OpenRecentModule_200::AddRecent(line);
-        platform::YieldPoint();
+    Reading reading{app, reader, toolsPaletteWidth, app.PrefVersion};
+    for (const Row& row : kRows) {
+        if (row.read)
+            row.read(reading);
+        else
+            reader.ReadLine();
     }
-    Take(OpenRecentModule_200::IndexDefaultRecent, NumberIn(reader.ReadLine()));
-    OpenRecentModule_200::UnCheckRecentsMenus();
+}
 
-    ReadCheckStartLines(app, reader);
-    if (version > 2) {
-        if (const std::optional<int> automatic = NumberIn(reader.ReadLine())) {
-            AutoLangModule::Automatic = *automatic == 1;
-            if (AutoLangModule::Automatic)
-                RiravBasic::Langage = platform::Int(platform::Val(AutoLangModule::kAutoLangage()));
-        }
+void WriteLines(const AppShared& app, QTextStream& out, int mainWindowTop, int mainWindowLeft)
+{
+    Writing writing{app, out, mainWindowTop, mainWindowLeft};
+    for (const Row& row : kRows) {
+        if (row.write)
+            row.write(writing);
+        else
+            writing.Put(row.label);
     }
 }
 
@@ -296,21 +408,7 @@ bool Write(AppShared& app, int mainWindowTop, int mainWindowLeft)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         QTextStream out(&file);
-        out << "PrefsVersion\n" << app.PrefVersion << '\n'
-            << "Ref Length\n" << FormatLength(app.Longueur) << '\n'
-            << "Units\n" << app.Unit << '\n'
-            << "Langage\n" << RiravBasic::Langage << '\n'
-            << "Orientation\n" << app.Orientation << '\n'
-            << "Old MW position\n" << mainWindowTop << '\n' << mainWindowLeft << '\n'
-            << "NbrRecents\n" << OpenRecentModule_200::NbrRecents << '\n';
-        // The list takes no path with a line break, so each stays one line.
-        for (const QString& recent : OpenRecentModule_200::FilePathName) {
-            out << recent << '\n';
-            platform::YieldPoint();
-        }
-        out << OpenRecentModule_200::IndexDefaultRecent << '\n';
-        WriteCheckStartLines(app, out);
-        out << (AutoLangModule::Automatic ? "1" : "0") << '\n';
+        WriteLines(app, out, mainWindowTop, mainWindowLeft);
         out.flush();
         if (out.status() == QTextStream::Ok && file.commit()) {
             app.PreferencesFileInUse = false;

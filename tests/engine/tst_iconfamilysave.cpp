@@ -85,6 +85,7 @@ private slots:
     void cancelledDialogsChangeNothing();
     void failedWrites_data();
     void failedWrites();
+    void noWorkingPicture();
     void baseNameTable_data();
     void baseNameTable();
     void folderStates_data();
@@ -347,6 +348,20 @@ void TestIconFamilySave::failedWrites()
     QCOMPARE(StateIndex, state);
     QCOMPARE(QDir(doc_.folderAnswer).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
              written + 1);
+}
+
+// Without a working picture nothing is written: one message names the folder,
+// and the changes stay marked.
+void TestIconFamilySave::noWorkingPicture()
+{
+    CurrentPicture.reset();
+    const int state = StateIndex;
+    QVERIFY(!SaveIncones());
+    QCOMPARE(messages_, (QStringList{QStringLiteral("Save Failed ! (") + doc_.folderAnswer + QStringLiteral(")."),
+                                     CountMessage(0, doc_.folderAnswer)}));
+    QVERIFY(QDir(doc_.folderAnswer).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    QVERIFY(App().SomeThingHasChanged);
+    QCOMPARE(StateIndex, state);
 }
 
 void TestIconFamilySave::baseNameTable_data()
