@@ -192,7 +192,7 @@ void MW::PlaceBottomRow()
                   BBGo()->y() + BBGo()->height() + kRowGap);
     const int swatches = RPickerMin()->width() + RPicker()->width() + RPickerMax()->width() + 2 * kRowGap;
     LabelColor()->move(platform::Int(RPickerMin()->x() + (swatches - LabelColor()->width()) / 2.0),
-                      LabelColor()->y());
+                       LabelColor()->y());
 }
 
 // --- What the application needs of the window ------------------------------

@@ -43,8 +43,7 @@ class MW : public QMainWindow,
            public MainWindowPort {
     Q_OBJECT
 public:
-    static constexpr int DesignWidth = 620;
-    static constexpr int DesignHeight = 650;
+    // The window's background colour.
     static constexpr QRgb BackColor = 0x3F3F3F;
 
     // The window, built (and opened, hidden) on the first call.
@@ -194,6 +193,9 @@ private:
     platform::BevelButton* BBHasChanged() const;
     platform::BevelButton* BBBlur() const;
     platform::BevelButton* BBSharper() const;
+
+    static constexpr int DesignWidth = 620;
+    static constexpr int DesignHeight = 650;
 
     explicit MW(QMenuBar* bar);
 

@@ -1,6 +1,5 @@
 // The window's 43 controls, created in one fixed order with their design
-// values, each event bound here once to the handler named after it, and the
-// accessors that reach them.
+// values, each event bound here once to the handler named after it.
 #include "MWControls.h"
 
 #include "appstate/InterfacePictures.h"
@@ -95,8 +94,8 @@ void MW::CreateControls()
 
 void MW::_CreateControls0()
 {
-    Controls& c = *controls_;
-    QWidget* const w = c.content;
+    Controls& ctl = *controls_;
+    QWidget* const w = ctl.content;
     using platform::BevelButton;
     using platform::Canvas;
     using platform::RectangleSwatch;
@@ -112,84 +111,86 @@ void MW::_CreateControls0()
         return button;
     };
 
-    c.CCnvs = MakeCanvas(w, "CCnvs", {52, 50, 250, 250}, true, nullptr);
-    CCnvs()->MouseMove = [this](Canvas& c, int x, int y) { CCnvs_MouseMove(c, x, y); };
-    CCnvs()->MouseEnter = [this](Canvas& c) { CCnvs_MouseEnter(c); };
-    CCnvs()->MouseExit = [this](Canvas& c) { CCnvs_MouseExit(c); };
-    CCnvs()->MouseDown = [this](Canvas& c, int x, int y) { return CCnvs_MouseDown(c, x, y); };
-    CCnvs()->MouseDrag = [this](Canvas& c, int x, int y) { CCnvs_MouseDrag(c, x, y); };
-    CCnvs()->MouseUp = [this](Canvas& c, int x, int y) { CCnvs_MouseUp(c, x, y); };
-    CCnvs()->ConstructContextualMenu = [this](Canvas& c, QMenu& base, int x, int y) {
+    ctl.CCnvs = MakeCanvas(w, "CCnvs", {52, 50, 250, 250}, true, nullptr);
+    ctl.CCnvs->MouseMove = [this](Canvas& c, int x, int y) { CCnvs_MouseMove(c, x, y); };
+    ctl.CCnvs->MouseEnter = [this](Canvas& c) { CCnvs_MouseEnter(c); };
+    ctl.CCnvs->MouseExit = [this](Canvas& c) { CCnvs_MouseExit(c); };
+    ctl.CCnvs->MouseDown = [this](Canvas& c, int x, int y) { return CCnvs_MouseDown(c, x, y); };
+    ctl.CCnvs->MouseDrag = [this](Canvas& c, int x, int y) { CCnvs_MouseDrag(c, x, y); };
+    ctl.CCnvs->MouseUp = [this](Canvas& c, int x, int y) { CCnvs_MouseUp(c, x, y); };
+    ctl.CCnvs->ConstructContextualMenu = [this](Canvas& c, QMenu& base, int x, int y) {
         CCnvs_ConstructContextualMenu(c, base, x, y);
     };
-    CCnvs()->ContextualMenuAction = [this](Canvas& c, QAction& item) { CCnvs_ContextualMenuAction(c, item); };
+    ctl.CCnvs->ContextualMenuAction = [this](Canvas& c, QAction& item) { CCnvs_ContextualMenuAction(c, item); };
 
-    c.BBOpen = bevel("BBOpen", {14, 6, 32, 32}, FileOpen32x32(), true, true, &MW::BBOpen_Action, this);
-    c.BBPicker = bevel("BBPicker", {54, 6, 32, 32}, Tools_Picker_Icon(), true, true, &MW::BBPicker_Action, this);
-    c.LabelColor = MakeLabel(w, "LabelColor", {20, 615, 94, 16}, QStringLiteral("(255,255,255)"),
-                            Qt::AlignHCenter, false, 0, true);
-    c.RPicker = MakeSwatch(w, "RPicker", {52, 580, 20, 20}, kWhite, false);
-    RPicker()->MouseMove = [this](RectangleSwatch& r, int x, int y) { RPicker_MouseMove(r, x, y); };
-    RPicker()->MouseExit = [this](RectangleSwatch& r) { RPicker_MouseExit(r); };
-    c.CBgk = MakeCanvas(w, "CBgk", {127, 6, 32, 32}, false, Transparent32x32());
-    CBgk()->MouseDown = [this](Canvas& c, int x, int y) { return CBgk_MouseDown(c, x, y); };
-    c.BBShapeKind = bevel("BBShapeKind", {198, 6, 32, 32}, XTools_Line_Icon32x32(), true, true,
-                         &MW::BBShapeKind_Action, this);
-    c.BBToolMode = MakeCanvas(w, "BBToolMode", {162, 6, 32, 32}, true, Tools_Eraser_Icon());
-    BBToolMode()->ConstructContextualMenu = [this](Canvas& c, QMenu& base, int x, int y) {
+    ctl.BBOpen = bevel("BBOpen", {14, 6, 32, 32}, FileOpen32x32(), true, true, &MW::BBOpen_Action, this);
+    ctl.BBPicker = bevel("BBPicker", {54, 6, 32, 32}, Tools_Picker_Icon(), true, true,
+                         &MW::BBPicker_Action, this);
+    ctl.LabelColor = MakeLabel(w, "LabelColor", {20, 615, 94, 16}, QStringLiteral("(255,255,255)"),
+                               Qt::AlignHCenter, false, 0, true);
+    ctl.RPicker = MakeSwatch(w, "RPicker", {52, 580, 20, 20}, kWhite, false);
+    ctl.RPicker->MouseMove = [this](RectangleSwatch& r, int x, int y) { RPicker_MouseMove(r, x, y); };
+    ctl.RPicker->MouseExit = [this](RectangleSwatch& r) { RPicker_MouseExit(r); };
+    ctl.CBgk = MakeCanvas(w, "CBgk", {127, 6, 32, 32}, false, Transparent32x32());
+    ctl.CBgk->MouseDown = [this](Canvas& c, int x, int y) { return CBgk_MouseDown(c, x, y); };
+    ctl.BBShapeKind = bevel("BBShapeKind", {198, 6, 32, 32}, XTools_Line_Icon32x32(), true, true,
+                            &MW::BBShapeKind_Action, this);
+    ctl.BBToolMode = MakeCanvas(w, "BBToolMode", {162, 6, 32, 32}, true, Tools_Eraser_Icon());
+    ctl.BBToolMode->ConstructContextualMenu = [this](Canvas& c, QMenu& base, int x, int y) {
         BBToolMode_ConstructContextualMenu(c, base, x, y);
     };
-    BBToolMode()->ContextualMenuAction = [this](Canvas& c, QAction& item) {
+    ctl.BBToolMode->ContextualMenuAction = [this](Canvas& c, QAction& item) {
         BBToolMode_ContextualMenuAction(c, item);
     };
-    BBToolMode()->MouseDown = [this](Canvas& c, int x, int y) { return BBToolMode_MouseDown(c, x, y); };
-    c.BBGo = bevel("BBGo", {509, 578, 32, 32}, Mask(), true, true, &MW::BBGo_Action, this);
-    c.CSliderH1 = Place(new CSliderH(w), "CSliderH1", {204, 578, 300, 29}, true);
+    ctl.BBToolMode->MouseDown = [this](Canvas& c, int x, int y) { return BBToolMode_MouseDown(c, x, y); };
+    ctl.BBGo = bevel("BBGo", {509, 578, 32, 32}, Mask(), true, true, &MW::BBGo_Action, this);
+    ctl.CSliderH1 = Place(new CSliderH(w), "CSliderH1", {204, 578, 300, 29}, true);
     connect(CSliderH1(), &CSliderH::ValueChanged, this,
             [this](double value) { CSliderH1_ValueChanged(*CSliderH1(), value); });
-    c.LabelTolerance = MakeLabel(w, "LabelTolerance", {100, 583, 79, 20}, QStringLiteral("Tolerance"),
-                                Qt::AlignRight, false, 0, true);
-    c.RPickerMax = MakeSwatch(w, "RPickerMax", {84, 580, 20, 20}, kWhite, false);
-    RPickerMax()->MouseMove = [this](RectangleSwatch& r, int x, int y) { RPickerMax_MouseMove(r, x, y); };
-    RPickerMax()->MouseExit = [this](RectangleSwatch& r) { RPickerMax_MouseExit(r); };
-    c.RPickerMin = MakeSwatch(w, "RPickerMin", {20, 580, 20, 20}, kWhite, false);
-    RPickerMin()->MouseMove = [this](RectangleSwatch& r, int x, int y) { RPickerMin_MouseMove(r, x, y); };
-    RPickerMin()->MouseExit = [this](RectangleSwatch& r) { RPickerMin_MouseExit(r); };
-    c.PBMask = Place(new platform::ProgressBarAdaptor(w), "PBMask", {116, 619, 380, 15}, false);
-    PBMask().setMaximum(100);
-    PBMask().setValue(0);
-    c.BBWork = bevel("BBWork", {90, 6, 32, 32}, Tools_DoWorkOff_Icon32x32(), true, true,
-                    &MW::BBWork_Action, this);
-    c.LabelSizeX = MakeLabel(w, "LabelSizeX", {234, 12, 75, 20}, QStringLiteral(" Dx=100 pixels"),
-                            Qt::AlignRight, true, 10, false);
-    c.UDX = Place(new UpDownArrows(w), "UDX", {314, 12, 13, 23}, false);
-    UDX()->Down = [this](UpDownArrows& a) { UDX_Down(a); };
-    UDX()->Up = [this](UpDownArrows& a) { UDX_Up(a); };
-    c.UDY = Place(new UpDownArrows(w), "UDY", {408, 12, 13, 23}, false);
-    UDY()->Up = [this](UpDownArrows& a) { UDY_Up(a); };
-    UDY()->Down = [this](UpDownArrows& a) { UDY_Down(a); };
-    c.LabelSizeY = MakeLabel(w, "LabelSizeY", {331, 12, 75, 20}, QStringLiteral(" Dy=100 pixels"),
-                            Qt::AlignRight, true, 10, false);
-    c.BBUndo = bevel("BBUndo", {468, 6, 32, 20}, Undo32x15(), false, true, &MW::BBUndo_Action, this);
-    c.BBRedo = bevel("BBRedo", {468, 26, 32, 20}, Redo32x15(), false, true, &MW::BBRedo_Action, this);
+    ctl.LabelTolerance = MakeLabel(w, "LabelTolerance", {100, 583, 79, 20}, QStringLiteral("Tolerance"),
+                                   Qt::AlignRight, false, 0, true);
+    ctl.RPickerMax = MakeSwatch(w, "RPickerMax", {84, 580, 20, 20}, kWhite, false);
+    ctl.RPickerMax->MouseMove = [this](RectangleSwatch& r, int x, int y) { RPickerMax_MouseMove(r, x, y); };
+    ctl.RPickerMax->MouseExit = [this](RectangleSwatch& r) { RPickerMax_MouseExit(r); };
+    ctl.RPickerMin = MakeSwatch(w, "RPickerMin", {20, 580, 20, 20}, kWhite, false);
+    ctl.RPickerMin->MouseMove = [this](RectangleSwatch& r, int x, int y) { RPickerMin_MouseMove(r, x, y); };
+    ctl.RPickerMin->MouseExit = [this](RectangleSwatch& r) { RPickerMin_MouseExit(r); };
+    ctl.PBMask = Place(new platform::ProgressBarAdaptor(w), "PBMask", {116, 619, 380, 15}, false);
+    ctl.PBMask->setMaximum(100);
+    ctl.PBMask->setValue(0);
+    ctl.BBWork = bevel("BBWork", {90, 6, 32, 32}, Tools_DoWorkOff_Icon32x32(), true, true,
+                       &MW::BBWork_Action, this);
+    ctl.LabelSizeX = MakeLabel(w, "LabelSizeX", {234, 12, 75, 20}, QStringLiteral(" Dx=100 pixels"),
+                               Qt::AlignRight, true, 10, false);
+    ctl.UDX = Place(new UpDownArrows(w), "UDX", {314, 12, 13, 23}, false);
+    ctl.UDX->Down = [this](UpDownArrows& a) { UDX_Down(a); };
+    ctl.UDX->Up = [this](UpDownArrows& a) { UDX_Up(a); };
+    ctl.UDY = Place(new UpDownArrows(w), "UDY", {408, 12, 13, 23}, false);
+    ctl.UDY->Up = [this](UpDownArrows& a) { UDY_Up(a); };
+    ctl.UDY->Down = [this](UpDownArrows& a) { UDY_Down(a); };
+    ctl.LabelSizeY = MakeLabel(w, "LabelSizeY", {331, 12, 75, 20}, QStringLiteral(" Dy=100 pixels"),
+                               Qt::AlignRight, true, 10, false);
+    ctl.BBUndo = bevel("BBUndo", {468, 6, 32, 20}, Undo32x15(), false, true, &MW::BBUndo_Action, this);
+    ctl.BBRedo = bevel("BBRedo", {468, 26, 32, 20}, Redo32x15(), false, true, &MW::BBRedo_Action, this);
     // Only an indicator: pressing it does nothing.
-    c.BBHasChanged = bevel("BBHasChanged", {435, 12, 20, 20}, IconeUntouch20x20(), true, true, nullptr, this);
-    c.BBGetCrop = bevel("BBGetCrop", {14, 80, 32, 32}, Crop(), true, true, &MW::BBGetCrop_Action, this);
-    c.BBBlur = bevel("BBBlur", {540, 6, 32, 32}, IconeBlur28x28(), true, true, &MW::BBBlur_Action, this);
-    c.BBSharper = bevel("BBSharper", {576, 6, 32, 32}, IconeSharper28x28(), true, true,
-                       &MW::BBSharper_Action, this);
-    c.BBInvert = bevel("BBInvert", {504, 6, 32, 32}, UnMask(), true, true, &MW::BBInvert_Action, this);
-    c.BBSaveAs = bevel("BBSaveAs", {14, 43, 32, 32}, IconeSaveAs(), true, false, &MW::BBSaveAs_Action, this);
-    c.BBUpdate = bevel("BBUpdate", {14, 500, 32, 32}, Update32x32(), true, true, &MW::BBUpdate_Action, this);
-    c.BBPrefs = bevel("BBPrefs", {14, 464, 32, 32}, Preferences32x32(), true, true, &MW::BBPrefs_Action, this);
-    c.BBHelp = bevel("BBHelp", {14, 428, 32, 32}, IconeQuestionMark32x32(), true, true,
-                    &MW::BBHelp_Action, this);
+    ctl.BBHasChanged = bevel("BBHasChanged", {435, 12, 20, 20}, IconeUntouch20x20(), true, true, nullptr, this);
+    ctl.BBGetCrop = bevel("BBGetCrop", {14, 80, 32, 32}, Crop(), true, true, &MW::BBGetCrop_Action, this);
+    ctl.BBBlur = bevel("BBBlur", {540, 6, 32, 32}, IconeBlur28x28(), true, true, &MW::BBBlur_Action, this);
+    ctl.BBSharper = bevel("BBSharper", {576, 6, 32, 32}, IconeSharper28x28(), true, true,
+                          &MW::BBSharper_Action, this);
+    ctl.BBInvert = bevel("BBInvert", {504, 6, 32, 32}, UnMask(), true, true, &MW::BBInvert_Action, this);
+    ctl.BBSaveAs = bevel("BBSaveAs", {14, 43, 32, 32}, IconeSaveAs(), true, false, &MW::BBSaveAs_Action, this);
+    ctl.BBUpdate = bevel("BBUpdate", {14, 500, 32, 32}, Update32x32(), true, true, &MW::BBUpdate_Action, this);
+    ctl.BBPrefs = bevel("BBPrefs", {14, 464, 32, 32}, Preferences32x32(), true, true,
+                        &MW::BBPrefs_Action, this);
+    ctl.BBHelp = bevel("BBHelp", {14, 428, 32, 32}, IconeQuestionMark32x32(), true, true,
+                       &MW::BBHelp_Action, this);
 }
 
 void MW::_CreateControls1()
 {
-    Controls& c = *controls_;
-    QWidget* const w = c.content;
+    Controls& ctl = *controls_;
+    QWidget* const w = ctl.content;
     using platform::BevelButton;
     using platform::RectangleSwatch;
     const auto bevel = [w, this](const char* name, QRect rect, const platform::PictureRef& icon,
@@ -201,263 +202,38 @@ void MW::_CreateControls1()
     };
 
     // Repeating, every 10 ms; its own tick stops it while nothing needs it.
-    c.TimerPicker = new QTimer(this);
-    TimerPicker()->setObjectName(QStringLiteral("TimerPicker"));
-    TimerPicker()->setSingleShot(false);
-    TimerPicker()->setInterval(10);
+    ctl.TimerPicker = new QTimer(this);
+    ctl.TimerPicker->setObjectName(QStringLiteral("TimerPicker"));
+    ctl.TimerPicker->setSingleShot(false);
+    ctl.TimerPicker->setInterval(10);
     connect(TimerPicker(), &QTimer::timeout, this, [this] { TimerPicker_Action(*TimerPicker()); });
-    TimerPicker()->start();
+    ctl.TimerPicker->start();
 
-    c.BBRecents = bevel("BBRecents", {14, 392, 32, 32}, IconeClock32x32(), true, &MW::BBRecents_Action);
-    c.BBVignette = bevel("BBVignette", {576, 88, 32, 32}, Vignette(), true, &MW::BBVignette_Action);
-    c.BBMirror = bevel("BBMirror", {576, 129, 32, 32}, IconeMirror(), true, &MW::BBMirror_Action);
-    c.RectColorToChange = MakeSwatch(w, "RectColorToChange", {576, 175, 32, 32}, kSwatchGrey, false);
-    RectColorToChange()->MouseDown = [this](RectangleSwatch& r, int x, int y) {
+    ctl.BBRecents = bevel("BBRecents", {14, 392, 32, 32}, IconeClock32x32(), true, &MW::BBRecents_Action);
+    ctl.BBVignette = bevel("BBVignette", {576, 88, 32, 32}, Vignette(), true, &MW::BBVignette_Action);
+    ctl.BBMirror = bevel("BBMirror", {576, 129, 32, 32}, IconeMirror(), true, &MW::BBMirror_Action);
+    ctl.RectColorToChange = MakeSwatch(w, "RectColorToChange", {576, 175, 32, 32}, kSwatchGrey, false);
+    ctl.RectColorToChange->MouseDown = [this](RectangleSwatch& r, int x, int y) {
         return RectColorToChange_MouseDown(r, x, y);
     };
-    c.RectSubStitutionColor = MakeSwatch(w, "RectSubStitutionColor", {576, 254, 32, 32}, kSwatchGrey, false);
-    RectSubStitutionColor()->MouseDown = [this](RectangleSwatch& r, int x, int y) {
+    ctl.RectSubStitutionColor = MakeSwatch(w, "RectSubStitutionColor", {576, 254, 32, 32}, kSwatchGrey, false);
+    ctl.RectSubStitutionColor->MouseDown = [this](RectangleSwatch& r, int x, int y) {
         return RectSubStitutionColor_MouseDown(r, x, y);
     };
-    c.BBIndic = bevel("BBIndic", {576, 216, 32, 32}, ArrowDownOrange32x32Disabled(), false, &MW::BBIndic_Action);
-    c.BBAbout = bevel("BBAbout", {14, 354, 32, 32}, Icon32(), true, &MW::BBAbout_Action);
-    c.BBEraseMask = bevel("BBEraseMask", {576, 42, 32, 32}, IconeEraseMask32x32(), true,
-                         &MW::BBEraseMask_Action);
-    c.BBZazizIrud = bevel("BBZazizIrud", {20, 538, 20, 20}, ZazizIrud20x20(), true, &MW::BBZazizIrud_Action);
+    ctl.BBIndic = bevel("BBIndic", {576, 216, 32, 32}, ArrowDownOrange32x32Disabled(), false,
+                        &MW::BBIndic_Action);
+    ctl.BBAbout = bevel("BBAbout", {14, 354, 32, 32}, Icon32(), true, &MW::BBAbout_Action);
+    ctl.BBEraseMask = bevel("BBEraseMask", {576, 42, 32, 32}, IconeEraseMask32x32(), true,
+                            &MW::BBEraseMask_Action);
+    ctl.BBZazizIrud = bevel("BBZazizIrud", {20, 538, 20, 20}, ZazizIrud20x20(), true, &MW::BBZazizIrud_Action);
 
     // The bubble host is never shown: the bubble has an overlay window of its own.
-    c.IndicatorsOverLay_A = Place(new TIndicatorsOverLay(w), "IndicatorsOverLay_A", {291, 543, 115, 15}, false);
-    IndicatorsOverLay_A()->JustifType = 0;
-    IndicatorsOverLay_A()->TextWidth = 0;
+    ctl.IndicatorsOverLay_A =
+        Place(new TIndicatorsOverLay(w), "IndicatorsOverLay_A", {291, 543, 115, 15}, false);
+    ctl.IndicatorsOverLay_A->JustifType = 0;
+    ctl.IndicatorsOverLay_A->TextWidth = 0;
     IndicatorModule::SetBubbleHost(IndicatorsOverLay_A());
 
-    c.OvalIntant = MakeLight(w, "OvalIntant", {576, 420, 32, 32});
-    c.OvalPerm = MakeLight(w, "OvalPerm", {576, 456, 32, 32});
-}
-
-QWidget* MW::Control(const QString& name) const
-{
-    return Content()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-}
-
-// --- The accessors, one per control ------------------------------------------
-
-platform::Canvas* MW::CCnvs() const
-{
-    return controls_->CCnvs;
-}
-
-platform::BevelButton* MW::BBOpen() const
-{
-    return controls_->BBOpen;
-}
-
-platform::BevelButton* MW::BBPicker() const
-{
-    return controls_->BBPicker;
-}
-
-QLabel* MW::LabelColor() const
-{
-    return controls_->LabelColor;
-}
-
-platform::RectangleSwatch* MW::RPicker() const
-{
-    return controls_->RPicker;
-}
-
-platform::Canvas* MW::CBgk() const
-{
-    return controls_->CBgk;
-}
-
-platform::BevelButton* MW::BBShapeKind() const
-{
-    return controls_->BBShapeKind;
-}
-
-platform::Canvas* MW::BBToolMode() const
-{
-    return controls_->BBToolMode;
-}
-
-platform::BevelButton* MW::BBGo() const
-{
-    return controls_->BBGo;
-}
-
-CSliderH* MW::CSliderH1() const
-{
-    return controls_->CSliderH1;
-}
-
-QLabel* MW::LabelTolerance() const
-{
-    return controls_->LabelTolerance;
-}
-
-platform::RectangleSwatch* MW::RPickerMax() const
-{
-    return controls_->RPickerMax;
-}
-
-platform::RectangleSwatch* MW::RPickerMin() const
-{
-    return controls_->RPickerMin;
-}
-
-platform::ProgressBarAdaptor& MW::PBMask()
-{
-    return *controls_->PBMask;
-}
-
-platform::BevelButton* MW::BBWork() const
-{
-    return controls_->BBWork;
-}
-
-QLabel* MW::LabelSizeX() const
-{
-    return controls_->LabelSizeX;
-}
-
-platform::UpDownArrows* MW::UDX() const
-{
-    return controls_->UDX;
-}
-
-platform::UpDownArrows* MW::UDY() const
-{
-    return controls_->UDY;
-}
-
-QLabel* MW::LabelSizeY() const
-{
-    return controls_->LabelSizeY;
-}
-
-platform::BevelButton* MW::BBUndo() const
-{
-    return controls_->BBUndo;
-}
-
-platform::BevelButton* MW::BBRedo() const
-{
-    return controls_->BBRedo;
-}
-
-platform::BevelButton* MW::BBHasChanged() const
-{
-    return controls_->BBHasChanged;
-}
-
-platform::BevelButton* MW::BBGetCrop() const
-{
-    return controls_->BBGetCrop;
-}
-
-platform::BevelButton* MW::BBBlur() const
-{
-    return controls_->BBBlur;
-}
-
-platform::BevelButton* MW::BBSharper() const
-{
-    return controls_->BBSharper;
-}
-
-platform::BevelButton* MW::BBInvert() const
-{
-    return controls_->BBInvert;
-}
-
-platform::BevelButton* MW::BBSaveAs() const
-{
-    return controls_->BBSaveAs;
-}
-
-platform::BevelButton* MW::BBUpdate() const
-{
-    return controls_->BBUpdate;
-}
-
-platform::BevelButton* MW::BBPrefs() const
-{
-    return controls_->BBPrefs;
-}
-
-platform::BevelButton* MW::BBHelp() const
-{
-    return controls_->BBHelp;
-}
-
-QTimer* MW::TimerPicker() const
-{
-    return controls_->TimerPicker;
-}
-
-platform::BevelButton* MW::BBRecents() const
-{
-    return controls_->BBRecents;
-}
-
-platform::BevelButton* MW::BBVignette() const
-{
-    return controls_->BBVignette;
-}
-
-platform::BevelButton* MW::BBMirror() const
-{
-    return controls_->BBMirror;
-}
-
-platform::RectangleSwatch* MW::RectColorToChange() const
-{
-    return controls_->RectColorToChange;
-}
-
-platform::RectangleSwatch* MW::RectSubStitutionColor() const
-{
-    return controls_->RectSubStitutionColor;
-}
-
-platform::BevelButton* MW::BBIndic() const
-{
-    return controls_->BBIndic;
-}
-
-platform::BevelButton* MW::BBAbout() const
-{
-    return controls_->BBAbout;
-}
-
-platform::BevelButton* MW::BBEraseMask() const
-{
-    return controls_->BBEraseMask;
-}
-
-platform::BevelButton* MW::BBZazizIrud() const
-{
-    return controls_->BBZazizIrud;
-}
-
-TIndicatorsOverLay* MW::IndicatorsOverLay_A() const
-{
-    return controls_->IndicatorsOverLay_A;
-}
-
-platform::OvalSwatch* MW::OvalIntant() const
-{
-    return controls_->OvalIntant;
-}
-
-platform::OvalSwatch* MW::OvalPerm() const
-{
-    return controls_->OvalPerm;
-}
-
-QWidget* MW::Content() const
-{
-    return controls_->content;
+    ctl.OvalIntant = MakeLight(w, "OvalIntant", {576, 420, 32, 32});
+    ctl.OvalPerm = MakeLight(w, "OvalPerm", {576, 456, 32, 32});
 }
