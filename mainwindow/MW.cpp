@@ -1,6 +1,7 @@
 // The window itself: its one instance, its design, its open handler and what
 // the application needs of it.
 #include "MW.h"
+#include "MWControls.h"
 
 #include "controls/CSliderH.h"
 #include "engine/DocumentServices.h"
@@ -70,6 +71,7 @@ void MW::SetAvailableHeightSource(std::function<int()> source)
 }
 
 MW::MW(QMenuBar* bar)
+    : controls_(std::make_unique<Controls>())
 {
     SetMenuBar(bar);
     Layout();
@@ -80,7 +82,7 @@ MW::MW(QMenuBar* bar)
 
 MW::~MW()
 {
-    if (IndicatorModule::BubbleHost() == IndicatorsOverLay_A_)
+    if (IndicatorModule::BubbleHost() == IndicatorsOverLay_A())
         IndicatorModule::SetBubbleHost(nullptr);
     RiravMask::SetWindowLanguageRoutine(RiravMask::EditorWindow::MW, nullptr);
     OpenSaveSharePict::SetDocumentServices(nullptr);
@@ -90,16 +92,16 @@ void MW::Layout()
 {
     setObjectName(QStringLiteral("MW"));
     setWindowTitle(QStringLiteral("Masking"));
-    content_ = new QWidget(this);
-    content_->setObjectName(QStringLiteral("MWContent"));
-    content_->setAutoFillBackground(true);
-    QPalette palette = content_->palette();
+    QWidget* const content = controls_->content = new QWidget(this);
+    content->setObjectName(QStringLiteral("MWContent"));
+    content->setAutoFillBackground(true);
+    QPalette palette = content->palette();
     palette.setColor(QPalette::Window, QColor(BackColor));
-    content_->setPalette(palette);
-    content_->setFixedSize(DesignWidth, DesignHeight);
-    content_->setMouseTracking(true);
-    content_->installEventFilter(this);
-    setCentralWidget(content_);
+    content->setPalette(palette);
+    content->setFixedSize(DesignWidth, DesignHeight);
+    content->setMouseTracking(true);
+    content->installEventFilter(this);
+    setCentralWidget(content);
     // Not resizable: the window follows its content's fixed size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -134,8 +136,8 @@ void MW::Event_Open()
         height = MWHeightMax;
         side = MWHeightMax - kRoomAroundCanvas;
     }
-    content_->setFixedSize(DesignWidth, height);
-    CCnvs_->setGeometry(platform::Int((DesignWidth - side) / 2.0), kCanvasTop, side, side);
+    Content()->setFixedSize(DesignWidth, height);
+    CCnvs()->setGeometry(platform::Int((DesignWidth - side) / 2.0), kCanvasTop, side, side);
     PlaceLeftColumn();
 
     // Reset with the canvas at its final size: the new backdrop takes it.
@@ -143,23 +145,23 @@ void MW::Event_Open()
     StartUp(this);
     RegisterEffectsView();
 
-    CSliderH1_->Resize(300, 0, 100, QStringLiteral("%"), 10, 1, 0x7F7F7F);
-    CSliderH1_->SetValue(Tolerance);
+    CSliderH1()->Resize(300, 0, 100, QStringLiteral("%"), 10, 1, 0x7F7F7F);
+    CSliderH1()->SetValue(Tolerance);
     PlaceBottomRow();
 
-    RectSubStitutionColor_->setFillColor(kDefaultSubstitutionColor);
+    RectSubStitutionColor()->setFillColor(kDefaultSubstitutionColor);
     const QRgb labelColour = InvertColor(BackColor, false);
-    SetTextColor(LabelSizeX_, labelColour);
-    SetTextColor(LabelSizeY_, labelColour);
+    SetTextColor(LabelSizeX(), labelColour);
+    SetTextColor(LabelSizeY(), labelColour);
 }
 
 void MW::PlaceLeftColumn()
 {
-    BBZazizIrud_->move(BBZazizIrud_->x(), CCnvs_->y() + CCnvs_->height() - 20);
-    QWidget* above = BBZazizIrud_;
-    for (QWidget* button : {static_cast<QWidget*>(BBUpdate_), static_cast<QWidget*>(BBPrefs_),
-                            static_cast<QWidget*>(BBHelp_), static_cast<QWidget*>(BBRecents_),
-                            static_cast<QWidget*>(BBAbout_)}) {
+    BBZazizIrud()->move(BBZazizIrud()->x(), CCnvs()->y() + CCnvs()->height() - 20);
+    QWidget* above = BBZazizIrud();
+    for (QWidget* button : {static_cast<QWidget*>(BBUpdate()), static_cast<QWidget*>(BBPrefs()),
+                            static_cast<QWidget*>(BBHelp()), static_cast<QWidget*>(BBRecents()),
+                            static_cast<QWidget*>(BBAbout())}) {
         button->move(button->x(), above->y() - kColumnStep);
         above = button;
     }
@@ -167,30 +169,30 @@ void MW::PlaceLeftColumn()
 
 void MW::PlaceBottomRow()
 {
-    const std::initializer_list<QWidget*> row = {RPickerMin_, RPicker_, RPickerMax_, LabelTolerance_,
-                                                  CSliderH1_, BBGo_};
+    const std::initializer_list<QWidget*> row = {RPickerMin(), RPicker(), RPickerMax(), LabelTolerance(),
+                                                  CSliderH1(), BBGo()};
     int widths = 0;
     for (QWidget* control : row)
         widths += control->width();
     const int span = widths + 5 * kRowGap;
     int left = platform::Int((DesignWidth - span) / 2.0);
-    const int sliderTop = CCnvs_->y() + CCnvs_->height() + 10;
+    const int sliderTop = CCnvs()->y() + CCnvs()->height() + 10;
     for (QWidget* control : row) {
-        const int top = control == CSliderH1_
+        const int top = control == CSliderH1()
             ? sliderTop
-            : platform::Int(sliderTop + (CSliderH1_->height() - control->height()) / 2.0);
+            : platform::Int(sliderTop + (CSliderH1()->height() - control->height()) / 2.0);
         control->move(left, top);
         left += control->width() + kRowGap;
     }
 
     // The progress bar is centred between the colour read-out, where it was
     // designed, and the right edge; then the read-out goes under the swatches.
-    const int x = LabelColor_->x() + LabelColor_->width() + kRowGap;
-    PBMask_->move(platform::Int(x + (DesignWidth - x - PBMask_->width()) / 2.0),
-                  BBGo_->y() + BBGo_->height() + kRowGap);
-    const int swatches = RPickerMin_->width() + RPicker_->width() + RPickerMax_->width() + 2 * kRowGap;
-    LabelColor_->move(platform::Int(RPickerMin_->x() + (swatches - LabelColor_->width()) / 2.0),
-                      LabelColor_->y());
+    const int x = LabelColor()->x() + LabelColor()->width() + kRowGap;
+    PBMask().move(platform::Int(x + (DesignWidth - x - PBMask().width()) / 2.0),
+                  BBGo()->y() + BBGo()->height() + kRowGap);
+    const int swatches = RPickerMin()->width() + RPicker()->width() + RPickerMax()->width() + 2 * kRowGap;
+    LabelColor()->move(platform::Int(RPickerMin()->x() + (swatches - LabelColor()->width()) / 2.0),
+                       LabelColor()->y());
 }
 
 // --- What the application needs of the window ------------------------------
@@ -207,12 +209,12 @@ void MW::WhenDrawn(std::function<void()> then)
 
 QRect MW::ContentGeometry() const
 {
-    return {content_->mapToGlobal(QPoint(0, 0)), content_->size()};
+    return {Content()->mapToGlobal(QPoint(0, 0)), Content()->size()};
 }
 
 void MW::MoveContentTo(int left, int top)
 {
-    const QPoint inWindow = content_->mapTo(this, QPoint(0, 0));
+    const QPoint inWindow = Content()->mapTo(this, QPoint(0, 0));
     const QPoint frameToClient = geometry().topLeft() - frameGeometry().topLeft();
     move(QPoint(left, top) - inWindow - frameToClient);
 }

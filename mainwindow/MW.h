@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -42,8 +43,7 @@ class MW : public QMainWindow,
            public MainWindowPort {
     Q_OBJECT
 public:
-    static constexpr int DesignWidth = 620;
-    static constexpr int DesignHeight = 650;
+    // The window's background colour.
     static constexpr QRgb BackColor = 0x3F3F3F;
 
     // The window, built (and opened, hidden) on the first call.
@@ -59,54 +59,49 @@ public:
 
     ~MW() override;
 
-    // --- The controls, named as they are -----------------------------------
-    platform::Canvas* CCnvs() const { return CCnvs_; }
-    platform::BevelButton* BBOpen() const { return BBOpen_; }
-    platform::BevelButton* BBPicker() const { return BBPicker_; }
-    QLabel* LabelColor() const { return LabelColor_; }
-    platform::RectangleSwatch* RPicker() const { return RPicker_; }
-    platform::Canvas* CBgk() const { return CBgk_; }
-    platform::BevelButton* BBShapeKind() const { return BBShapeKind_; }
-    platform::Canvas* BBToolMode() const { return BBToolMode_; }
-    platform::BevelButton* BBGo() const { return BBGo_; }
-    CSliderH* CSliderH1() const { return CSliderH1_; }
-    QLabel* LabelTolerance() const { return LabelTolerance_; }
-    platform::RectangleSwatch* RPickerMax() const { return RPickerMax_; }
-    platform::RectangleSwatch* RPickerMin() const { return RPickerMin_; }
-    // The progress bar, also the engine's progress display.
-    platform::ProgressBarAdaptor& PBMask() override { return *PBMask_; }
-    platform::BevelButton* BBWork() const { return BBWork_; }
-    QLabel* LabelSizeX() const { return LabelSizeX_; }
-    platform::UpDownArrows* UDX() const { return UDX_; }
-    platform::UpDownArrows* UDY() const { return UDY_; }
-    QLabel* LabelSizeY() const { return LabelSizeY_; }
-    platform::BevelButton* BBUndo() const { return BBUndo_; }
-    platform::BevelButton* BBRedo() const { return BBRedo_; }
-    platform::BevelButton* BBHasChanged() const { return BBHasChanged_; }
-    platform::BevelButton* BBGetCrop() const { return BBGetCrop_; }
-    platform::BevelButton* BBBlur() const { return BBBlur_; }
-    platform::BevelButton* BBSharper() const { return BBSharper_; }
-    platform::BevelButton* BBInvert() const { return BBInvert_; }
-    platform::BevelButton* BBSaveAs() const { return BBSaveAs_; }
-    platform::BevelButton* BBUpdate() const { return BBUpdate_; }
-    platform::BevelButton* BBPrefs() const { return BBPrefs_; }
-    platform::BevelButton* BBHelp() const { return BBHelp_; }
-    QTimer* TimerPicker() const { return TimerPicker_; }
-    platform::BevelButton* BBRecents() const { return BBRecents_; }
-    platform::BevelButton* BBVignette() const { return BBVignette_; }
-    platform::BevelButton* BBMirror() const { return BBMirror_; }
-    platform::RectangleSwatch* RectColorToChange() const { return RectColorToChange_; }
-    platform::RectangleSwatch* RectSubStitutionColor() const { return RectSubStitutionColor_; }
-    platform::BevelButton* BBIndic() const { return BBIndic_; }
-    platform::BevelButton* BBAbout() const { return BBAbout_; }
-    platform::BevelButton* BBEraseMask() const { return BBEraseMask_; }
-    platform::BevelButton* BBZazizIrud() const { return BBZazizIrud_; }
-    TIndicatorsOverLay* IndicatorsOverLay_A() const { return IndicatorsOverLay_A_; }
-    platform::OvalSwatch* OvalIntant() const { return OvalIntant_; }
-    platform::OvalSwatch* OvalPerm() const { return OvalPerm_; }
+    // --- The controls, named as they are; the tests drive them -----------------
+    platform::Canvas* CCnvs() const;
+    platform::BevelButton* BBOpen() const;
+    platform::BevelButton* BBPicker() const;
+    QLabel* LabelColor() const;
+    platform::RectangleSwatch* RPicker() const;
+    platform::Canvas* CBgk() const;
+    platform::BevelButton* BBShapeKind() const;
+    platform::Canvas* BBToolMode() const;
+    platform::BevelButton* BBGo() const;
+    CSliderH* CSliderH1() const;
+    QLabel* LabelTolerance() const;
+    platform::RectangleSwatch* RPickerMax() const;
+    platform::RectangleSwatch* RPickerMin() const;
+    platform::BevelButton* BBWork() const;
+    QLabel* LabelSizeX() const;
+    platform::UpDownArrows* UDX() const;
+    platform::UpDownArrows* UDY() const;
+    QLabel* LabelSizeY() const;
+    platform::BevelButton* BBUndo() const;
+    platform::BevelButton* BBRedo() const;
+    platform::BevelButton* BBGetCrop() const;
+    platform::BevelButton* BBInvert() const;
+    platform::BevelButton* BBSaveAs() const;
+    platform::BevelButton* BBUpdate() const;
+    platform::BevelButton* BBPrefs() const;
+    platform::BevelButton* BBHelp() const;
+    QTimer* TimerPicker() const;
+    platform::BevelButton* BBRecents() const;
+    platform::BevelButton* BBVignette() const;
+    platform::BevelButton* BBMirror() const;
+    platform::RectangleSwatch* RectColorToChange() const;
+    platform::RectangleSwatch* RectSubStitutionColor() const;
+    platform::BevelButton* BBIndic() const;
+    platform::BevelButton* BBAbout() const;
+    platform::BevelButton* BBEraseMask() const;
+    platform::BevelButton* BBZazizIrud() const;
+    TIndicatorsOverLay* IndicatorsOverLay_A() const;
+    platform::OvalSwatch* OvalIntant() const;
+    platform::OvalSwatch* OvalPerm() const;
 
     // The widget the controls stand on, 620 wide, under the menu bar.
-    QWidget* Content() const { return content_; }
+    QWidget* Content() const;
     // A control by its name; null for a name the window does not hold.
     QWidget* Control(const QString& name) const;
 
@@ -122,42 +117,110 @@ public:
     bool MouseWorkIsFree = false;   // the tool overlay may be drawn
     QRgb DragColor = 0x000000;
 
-    // True while an engine routine runs from a handler of this window: its
-    // yield points let timers fire, which must not start engine work again.
-    bool EngineBusy() const { return engineBusy_ > 0; }
-
-    // --- Own methods -------------------------------------------------------
-    // Clears g with the background: the checkerboard, or BgkColor over the
-    // canvas's size.
-    void CLS(platform::Graphics& g);
-    void CLS() override;
+    // --- The window's own operations ---------------------------------------
     // The commit of an edit, plain and with the picture first copied for the
     // mirror dialog.
     void CommitEdit();
     void CommitEditWithPictureCopy();
     // The unchanged result shown again over a new background.
     void RedisplayCanvas();
+    // The colour of the tools' echo on the canvas, for the tool kind and the
+    // background.
+    void SetDragColor();
+    // Paints a 32 x 32 swatch canvas: the checkerboard or c, framed in black;
+    // c is left as the drawing colour of the canvas's own context.
+    void SetRectColor(bool transparent, QRgb c, platform::Canvas& cnv);
+    // The application's last start-up step: the quick-help hint built and started.
+    void LaunchIntroTour();
 
+    // --- MainWindowServices ------------------------------------------------
+    int CanvasWidth() const override;
+    int CanvasHeight() const override;
+    platform::Graphics BackG() override;
+    platform::Graphics CnvG() override;
+    void CanvasSurfaceChanged() override;
+    void WipeCanvasSurface() override;
+    void CLS() override;
+    // The progress bar, also the engine's progress display.
+    platform::ProgressBarAdaptor& PBMask() override;
+    QRgb RPickerColor() const override;
     void SetRPickerColor(QRgb c) override;
     void SetRPickerMinColor(QRgb c) override;
     void SetRPickerMaxColor(QRgb c) override;
     void SetBGKColor() override;
+    void PickerOffSteps() override;
+    void SetBBWork() override;
     void SetToolMode() override;
     void SetBBShape() override;
-    void SetBBWork() override;
-    void PickerOffSteps() override;
+    void SetLabelColorText(const QString& text) override;
+    void SetLabelToleranceText(const QString& text) override;
+    void SetLabelSizeXText(const QString& text) override;
+    void SetLabelSizeYText(const QString& text) override;
+    void ApplyControls(const OpenSaveSharePict::ControlStates& states) override;
 
-    // The pointer overlays over the canvas and the colour of the tools' echo.
+    // --- DocumentServices ----------------------------------------------------
+    QString ChoosePictureFile() override;
+    QString SelectFolder() override;
+    void AskForGenericName(GenericNameQuestion& question) override;
+    void DlgAskOverWrite(OverWriteQuestion& question) override;
+    void AddRecent(const QString& absolutePath) override;
+    void SetMirrorSubstitutionColorDefined(bool defined) override;
+    void SetToleranceSliderValue(int v) override;
+    void Beep() override;
+
+    // --- MainWindowPort (SetTitle also serves the engine) -----------------------
+    void Show() override;
+    QRect ContentGeometry() const override;
+    void MoveContentTo(int left, int top) override;
+    void SetTitle(const QString& title) override;
+    int CanvasSize() const override;
+    void SetMenuBar(QMenuBar* bar) override;
+    void SetFocus() override;
+    void WhenDrawn(std::function<void()> then) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The content widget and the control pointers (MWControls.h).
+    struct Controls;
+
+    // The accessors of the controls that only the window itself reaches.
+    platform::BevelButton* BBHasChanged() const;
+    platform::BevelButton* BBBlur() const;
+    platform::BevelButton* BBSharper() const;
+
+    static constexpr int DesignWidth = 620;
+    static constexpr int DesignHeight = 650;
+
+    explicit MW(QMenuBar* bar);
+
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void RegisterLanguageRoutine();
+    void ApplyLanguage();
+
+    // --- Own methods -------------------------------------------------------
+    // Clears g with the background: the checkerboard, or BgkColor over the
+    // canvas's size.
+    void CLS(platform::Graphics& g);
+    // The pointer overlays over the canvas.
     void AffichePicker();
     void AfficheWork();
-    void SetDragColor();
     // Asks for the substitution colour: the system colour dialog or a pick.
     void PickUpAColor();
-    // Paints a 32 x 32 swatch canvas: the checkerboard or c, framed in black;
-    // c is left as the drawing colour of the canvas's own context.
-    void SetRectColor(bool transparent, QRgb c, platform::Canvas& cnv);
     // The fill colour of RectSubStitutionColor.
     QRgb SubstitutionColor() const;
+
+    // True while an engine routine runs from a handler of this window: its
+    // yield points let timers fire, which must not start engine work again.
+    bool EngineBusy() const { return engineBusy_ > 0; }
 
     // --- The window events -------------------------------------------------
     void Event_Open();
@@ -222,59 +285,6 @@ public:
     void CreateHelpIndicatorList_0();
     // The tour of the controls shown at this moment, built and prepared.
     void CreateHelpIndicatorList_1();
-    // The application's last start-up step: the hint built and started.
-    void LaunchIntroTour();
-
-    // --- MainWindowServices ------------------------------------------------
-    int CanvasWidth() const override;
-    int CanvasHeight() const override;
-    platform::Graphics BackG() override;
-    platform::Graphics CnvG() override;
-    void CanvasSurfaceChanged() override;
-    void WipeCanvasSurface() override;
-    QRgb RPickerColor() const override;
-    void SetLabelColorText(const QString& text) override;
-    void SetLabelToleranceText(const QString& text) override;
-    void SetLabelSizeXText(const QString& text) override;
-    void SetLabelSizeYText(const QString& text) override;
-    void ApplyControls(const OpenSaveSharePict::ControlStates& states) override;
-
-    // --- DocumentServices ----------------------------------------------------
-    QString ChoosePictureFile() override;
-    QString SelectFolder() override;
-    void AskForGenericName(GenericNameQuestion& question) override;
-    void DlgAskOverWrite(OverWriteQuestion& question) override;
-    void AddRecent(const QString& absolutePath) override;
-    void SetMirrorSubstitutionColorDefined(bool defined) override;
-    void SetToleranceSliderValue(int v) override;
-    void Beep() override;
-
-    // --- MainWindowPort (SetTitle also serves the engine) -----------------------
-    void Show() override;
-    QRect ContentGeometry() const override;
-    void MoveContentTo(int left, int top) override;
-    void SetTitle(const QString& title) override;
-    int CanvasSize() const override;
-    void SetMenuBar(QMenuBar* bar) override;
-    void SetFocus() override;
-    void WhenDrawn(std::function<void()> then) override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    explicit MW(QMenuBar* bar);
-
-    void Layout();
-    void CreateControls();
-    void _CreateControls0();
-    void _CreateControls1();
-    void RegisterLanguageRoutine();
-    void ApplyLanguage();
 
     // Event_Open's steps that depend on the canvas's size.
     void PlaceLeftColumn();
@@ -325,50 +335,6 @@ private:
     // The picture of a button icon the engine names.
     static platform::PictureRef IconPicture(int icon);
 
-    QWidget* content_ = nullptr;
+    const std::unique_ptr<Controls> controls_;
     int engineBusy_ = 0;
-
-    platform::Canvas* CCnvs_ = nullptr;
-    platform::BevelButton* BBOpen_ = nullptr;
-    platform::BevelButton* BBPicker_ = nullptr;
-    QLabel* LabelColor_ = nullptr;
-    platform::RectangleSwatch* RPicker_ = nullptr;
-    platform::Canvas* CBgk_ = nullptr;
-    platform::BevelButton* BBShapeKind_ = nullptr;
-    platform::Canvas* BBToolMode_ = nullptr;
-    platform::BevelButton* BBGo_ = nullptr;
-    CSliderH* CSliderH1_ = nullptr;
-    QLabel* LabelTolerance_ = nullptr;
-    platform::RectangleSwatch* RPickerMax_ = nullptr;
-    platform::RectangleSwatch* RPickerMin_ = nullptr;
-    platform::ProgressBarAdaptor* PBMask_ = nullptr;
-    platform::BevelButton* BBWork_ = nullptr;
-    QLabel* LabelSizeX_ = nullptr;
-    platform::UpDownArrows* UDX_ = nullptr;
-    platform::UpDownArrows* UDY_ = nullptr;
-    QLabel* LabelSizeY_ = nullptr;
-    platform::BevelButton* BBUndo_ = nullptr;
-    platform::BevelButton* BBRedo_ = nullptr;
-    platform::BevelButton* BBHasChanged_ = nullptr;
-    platform::BevelButton* BBGetCrop_ = nullptr;
-    platform::BevelButton* BBBlur_ = nullptr;
-    platform::BevelButton* BBSharper_ = nullptr;
-    platform::BevelButton* BBInvert_ = nullptr;
-    platform::BevelButton* BBSaveAs_ = nullptr;
-    platform::BevelButton* BBUpdate_ = nullptr;
-    platform::BevelButton* BBPrefs_ = nullptr;
-    platform::BevelButton* BBHelp_ = nullptr;
-    QTimer* TimerPicker_ = nullptr;
-    platform::BevelButton* BBRecents_ = nullptr;
-    platform::BevelButton* BBVignette_ = nullptr;
-    platform::BevelButton* BBMirror_ = nullptr;
-    platform::RectangleSwatch* RectColorToChange_ = nullptr;
-    platform::RectangleSwatch* RectSubStitutionColor_ = nullptr;
-    platform::BevelButton* BBIndic_ = nullptr;
-    platform::BevelButton* BBAbout_ = nullptr;
-    platform::BevelButton* BBEraseMask_ = nullptr;
-    platform::BevelButton* BBZazizIrud_ = nullptr;
-    TIndicatorsOverLay* IndicatorsOverLay_A_ = nullptr;
-    platform::OvalSwatch* OvalIntant_ = nullptr;
-    platform::OvalSwatch* OvalPerm_ = nullptr;
 };

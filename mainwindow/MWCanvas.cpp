@@ -26,15 +26,15 @@ void MW::CLS(platform::Graphics& g)
         return;
     }
     g.setForeColor(BgkColor);
-    g.fillRect(0, 0, CCnvs_->width(), CCnvs_->height());
+    g.fillRect(0, 0, CCnvs()->width(), CCnvs()->height());
 }
 
 void MW::CLS()
 {
-    CCnvs_->setBackdrop(platform::Picture::Create(CCnvs_->width(), CCnvs_->height()));
+    CCnvs()->setBackdrop(platform::Picture::Create(CCnvs()->width(), CCnvs()->height()));
     platform::Graphics back = BackG();
     CLS(back);
-    CLS(CCnvs_->graphics());
+    CLS(CCnvs()->graphics());
 }
 
 void MW::CommitShow()
@@ -74,36 +74,36 @@ void MW::RedisplayCanvas()
 
 int MW::CanvasWidth() const
 {
-    return CCnvs_->width();
+    return CCnvs()->width();
 }
 
 int MW::CanvasHeight() const
 {
-    return CCnvs_->height();
+    return CCnvs()->height();
 }
 
 platform::Graphics MW::BackG()
 {
-    platform::Picture& backdrop = platform::Deref(CCnvs_->backdrop(), "canvas without backdrop");
+    platform::Picture& backdrop = platform::Deref(CCnvs()->backdrop(), "canvas without backdrop");
     platform::Graphics g = backdrop.graphics();
     // Drawing into the backdrop shows at the next paint.
-    g.setChangedHook([canvas = CCnvs_] { canvas->update(); });
+    g.setChangedHook([canvas = CCnvs()] { canvas->update(); });
     return g;
 }
 
 platform::Graphics MW::CnvG()
 {
-    return CCnvs_->graphics();
+    return CCnvs()->graphics();
 }
 
 void MW::CanvasSurfaceChanged()
 {
-    CCnvs_->update();
+    CCnvs()->update();
 }
 
 void MW::WipeCanvasSurface()
 {
-    CCnvs_->repaintFromBackdrop();
+    CCnvs()->repaintFromBackdrop();
 }
 
 // --- Swatches and labels --------------------------------------------------------
@@ -121,22 +121,22 @@ void PaintSwatch(platform::RectangleSwatch* swatch, QRgb c)
 
 QRgb MW::RPickerColor() const
 {
-    return RPicker_->fillColor() & 0xFFFFFFu;
+    return RPicker()->fillColor() & 0xFFFFFFu;
 }
 
 void MW::SetRPickerColor(QRgb c)
 {
-    PaintSwatch(RPicker_, c);
+    PaintSwatch(RPicker(), c);
 }
 
 void MW::SetRPickerMinColor(QRgb c)
 {
-    PaintSwatch(RPickerMin_, c);
+    PaintSwatch(RPickerMin(), c);
 }
 
 void MW::SetRPickerMaxColor(QRgb c)
 {
-    PaintSwatch(RPickerMax_, c);
+    PaintSwatch(RPickerMax(), c);
 }
 
 void MW::SetBGKColor()
@@ -144,50 +144,50 @@ void MW::SetBGKColor()
     constexpr int kSide = 32;
     if (BgkTransparentOn) {
         // A private backdrop: the shared interface picture is never painted into.
-        CBgk_->setBackdrop(platform::Picture::Create(kSide, kSide));
+        CBgk()->setBackdrop(platform::Picture::Create(kSide, kSide));
         if (const platform::PictureRef checkerboard = Transparent32x32()) {
-            platform::Deref(CBgk_->backdrop()).graphics().drawPicture(*checkerboard, 0, 0);
-            CBgk_->graphics().drawPicture(*checkerboard, 0, 0);
+            platform::Deref(CBgk()->backdrop()).graphics().drawPicture(*checkerboard, 0, 0);
+            CBgk()->graphics().drawPicture(*checkerboard, 0, 0);
         }
     } else {
-        platform::Picture& backdrop = platform::Deref(CBgk_->backdrop(), "background swatch without backdrop");
+        platform::Picture& backdrop = platform::Deref(CBgk()->backdrop(), "background swatch without backdrop");
         platform::Graphics g = backdrop.graphics();
         g.setForeColor(BgkColor);
         g.fillRect(0, 0, kSide, kSide);
         // The checkerboard left on the swatch's surface would hide the colour.
-        CBgk_->repaintFromBackdrop();
+        CBgk()->repaintFromBackdrop();
     }
-    platform::Graphics& own = CBgk_->graphics();
-    platform::Graphics back = platform::Deref(CBgk_->backdrop()).graphics();
+    platform::Graphics& own = CBgk()->graphics();
+    platform::Graphics back = platform::Deref(CBgk()->backdrop()).graphics();
     for (platform::Graphics* g : {&own, &back}) {
         g->setPenSize(1, 1);
         g->setForeColor(0x7F7F7F);
     }
     own.drawRect(0, 0, kSide, kSide);
     back.drawRect(0, 0, kSide, kSide);
-    CBgk_->update();
+    CBgk()->update();
 }
 
 void MW::SetLabelColorText(const QString& text)
 {
-    LabelColor_->setText(text);
+    LabelColor()->setText(text);
 }
 
 void MW::SetLabelToleranceText(const QString& text)
 {
-    LabelTolerance_->setText(text);
+    LabelTolerance()->setText(text);
 }
 
 void MW::SetLabelSizeXText(const QString& text)
 {
-    LabelSizeX_->setText(text);
-    LabelSizeX_->repaint();
+    LabelSizeX()->setText(text);
+    LabelSizeX()->repaint();
 }
 
 void MW::SetLabelSizeYText(const QString& text)
 {
-    LabelSizeY_->setText(text);
-    LabelSizeY_->repaint();
+    LabelSizeY()->setText(text);
+    LabelSizeY()->repaint();
 }
 
 // --- The controls' states the engine decides -------------------------------------
@@ -206,11 +206,11 @@ platform::PictureRef MW::IconPicture(int icon)
 void MW::ApplyControls(const ControlStates& states)
 {
     QWidget* const controls[kControlCount] = {
-        BBPicker_, BBToolMode_, BBShapeKind_, BBVignette_, BBMirror_, BBWork_,
-        LabelSizeX_, LabelSizeY_, UDX_, UDY_, BBIndic_, BBEraseMask_, OvalIntant_, OvalPerm_,
-        RectColorToChange_, RectSubStitutionColor_, RPickerMin_, RPicker_, RPickerMax_,
-        LabelTolerance_, CSliderH1_, BBGo_, BBSaveAs_, BBHasChanged_,
-        BBUndo_, BBBlur_, BBInvert_, BBSharper_, BBRedo_, CBgk_, BBGetCrop_};
+        BBPicker(), BBToolMode(), BBShapeKind(), BBVignette(), BBMirror(), BBWork(),
+        LabelSizeX(), LabelSizeY(), UDX(), UDY(), BBIndic(), BBEraseMask(), OvalIntant(), OvalPerm(),
+        RectColorToChange(), RectSubStitutionColor(), RPickerMin(), RPicker(), RPickerMax(),
+        LabelTolerance(), CSliderH1(), BBGo(), BBSaveAs(), BBHasChanged(),
+        BBUndo(), BBBlur(), BBInvert(), BBSharper(), BBRedo(), CBgk(), BBGetCrop()};
     for (int k = 0; k < kControlCount; ++k) {
         const ControlState& state = states.rows[k];
         QWidget* control = controls[k];
@@ -223,5 +223,5 @@ void MW::ApplyControls(const ControlStates& states)
                 button->setIconPicture(IconPicture(static_cast<int>(state.icon)));
     }
     if (states.redrawWindow)
-        content_->repaint();
+        Content()->repaint();
 }

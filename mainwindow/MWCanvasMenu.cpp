@@ -166,7 +166,7 @@ void MW::CCnvs_ConstructContextualMenu(platform::Canvas& c, QMenu& base, int x, 
     // Wipes the picker overlay; the colour is read from the displayed composite.
     c.repaintFromBackdrop();
     const QRgb colour = BackdropPixel(x, y);
-    LabelColor_->setText(ColorText(colour));
+    LabelColor()->setText(ColorText(colour));
     SetRPickerColor(colour);
     ColorsToMaskInited = true;
     SetTolerance();

@@ -66,10 +66,10 @@ bool MW::CropPress(int x, int y)
 void MW::CropHover(int x, int y)
 {
     if (!CropPress(x, y)) {
-        CCnvs_->setMouseCursor(platform::MouseCursor::Arrow);
+        CCnvs()->setMouseCursor(platform::MouseCursor::Arrow);
         return;
     }
-    CCnvs_->setMouseCursor(platform::MouseCursor::OpenHand);
+    CCnvs()->setMouseCursor(platform::MouseCursor::OpenHand);
     DrawCropRect();
 }
 
@@ -97,7 +97,7 @@ void MW::CropDrag(int x, int y)
     }
     XDown = x;
     YDown = y;
-    CCnvs_->setMouseCursor(platform::MouseCursor::ClosedHand);
+    CCnvs()->setMouseCursor(platform::MouseCursor::ClosedHand);
     DrawCropRect();
 }
 
@@ -105,5 +105,5 @@ void MW::CropRelease()
 {
     DragSelect = None;
     DrawCropRect();
-    CCnvs_->setMouseCursor(platform::MouseCursor::Arrow);
+    CCnvs()->setMouseCursor(platform::MouseCursor::Arrow);
 }

@@ -53,7 +53,7 @@ void MW::AddRecent(const QString& absolutePath)
 // The mirror dialog keeps this flag; it comes with that dialog.
 void MW::SetToleranceSliderValue(int v)
 {
-    CSliderH1_->SetValue(v);
+    CSliderH1()->SetValue(v);
 }
 
 void MW::Beep()

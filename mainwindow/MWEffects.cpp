@@ -15,7 +15,7 @@ using namespace OpenSaveSharePict;
 void MW::RegisterEffectsView()
 {
     EffectsHost::SetMainWindowView([this] {
-        return EffectsHost::MainWindowView{ContentGeometry(), CCnvs_->size(), BBZazizIrud_->toolTip()};
+        return EffectsHost::MainWindowView{ContentGeometry(), CCnvs()->size(), BBZazizIrud()->toolTip()};
     });
 }
 

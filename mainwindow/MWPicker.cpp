@@ -18,9 +18,9 @@ void MW::PickerOnSteps()
 {
     PickerOn = true;
     // The canvas's enter handler hides the pointer; the overlay stands in for it.
-    CCnvs_->setMouseCursor(platform::MouseCursor::Arrow);
-    RPicker_->setVisible(true);
-    TimerPicker_->start();
+    CCnvs()->setMouseCursor(platform::MouseCursor::Arrow);
+    RPicker()->setVisible(true);
+    TimerPicker()->start();
     // The overlay waits until the pointer comes into the canvas again.
     Inside = false;
     WorkOn = false;
@@ -31,9 +31,9 @@ void MW::PickerOnSteps()
 void MW::PickerOffSteps()
 {
     PickerOn = false;
-    CCnvs_->setMouseCursor(platform::MouseCursor::Arrow);
-    RPicker_->setVisible(ColorsToMaskInited);
-    TimerPicker_->stop();
+    CCnvs()->setMouseCursor(platform::MouseCursor::Arrow);
+    RPicker()->setVisible(ColorsToMaskInited);
+    TimerPicker()->stop();
     MousePickerIsFree = false;
 }
 
@@ -41,7 +41,7 @@ void MW::BBPicker_Action(platform::BevelButton&)
 {
     IndicatorModule::StopIndicator();
     const bool on = !PickerOn;
-    CCnvs_->repaintFromBackdrop();
+    CCnvs()->repaintFromBackdrop();
     if (on)
         PickerOnSteps();
     else
@@ -53,23 +53,23 @@ void MW::PickColorAt(int x, int y)
     // The colour as displayed, background included.
     const QRgb c = BackdropPixel(x, y);
     if (WaitingForSubstitutionColor) {
-        RectSubStitutionColor_->setFillColor(c);
+        RectSubStitutionColor()->setFillColor(c);
         SubstitutionColorDefined = true;
     }
     if (WaitingForColorToChange) {
-        RectColorToChange_->setFillColor(c);
+        RectColorToChange()->setFillColor(c);
         ColorToChangeDefined = true;
     }
     // The waiting flags stay: every later pick sets that swatch too.
     ShowIndicIcon();
 
     PickerOn = false;
-    CCnvs_->setMouseCursor(platform::MouseCursor::Arrow);
-    TimerPicker_->stop();
+    CCnvs()->setMouseCursor(platform::MouseCursor::Arrow);
+    TimerPicker()->stop();
     MousePickerIsFree = false;
-    CCnvs_->repaintFromBackdrop();
+    CCnvs()->repaintFromBackdrop();
 
-    LabelColor_->setText(ColorText(c));
+    LabelColor()->setText(ColorText(c));
     SetRPickerColor(c);
     ColorsToMaskInited = true;
     SetTolerance();
@@ -78,7 +78,7 @@ void MW::PickColorAt(int x, int y)
 
 QRgb MW::BackdropPixel(int x, int y) const
 {
-    const platform::PictureRef& backdrop = CCnvs_->backdrop();
+    const platform::PictureRef& backdrop = CCnvs()->backdrop();
     if (!backdrop || !backdrop->image().rect().contains(x, y))
         return 0x000000;
     return backdrop->constScanLine(y)[x] & 0xFFFFFFu;

@@ -48,8 +48,8 @@ void MW::AffichePicker()
         return;
     WorkOn = false;
     SetBBWork();
-    CCnvs_->repaintFromBackdrop();
-    platform::Graphics& g = CCnvs_->graphics();
+    CCnvs()->repaintFromBackdrop();
+    platform::Graphics& g = CCnvs()->graphics();
     if (const platform::PictureRef eyeDropper = Tools_Picker())
         g.drawPicture(*eyeDropper, MousePosX - 5, MousePosY - 25);
     g.setPenSize(1, 1);
@@ -59,7 +59,7 @@ void MW::AffichePicker()
         g.drawRect(box.x(), box.y(), box.width(), box.height());
     else
         g.drawOval(box.x(), box.y(), box.width(), box.height());
-    LabelColor_->setText(ColorText(MouseColor));
+    LabelColor()->setText(ColorText(MouseColor));
     // Until a first pick the reference swatch previews the colour under the pointer.
     if (!ColorsToMaskInited)
         SetRPickerColor(MouseColor);
@@ -71,11 +71,11 @@ void MW::AfficheWork()
         return;
     PickerOn = false;
     SetDragColor();
-    platform::Graphics& g = CCnvs_->graphics();
+    platform::Graphics& g = CCnvs()->graphics();
     g.setForeColor(DragColor);
     // During an oval or rectangle stroke the echo of the stamps stays.
     if (!DragIsOn)
-        CCnvs_->repaintFromBackdrop();
+        CCnvs()->repaintFromBackdrop();
     const QRect box = ToolBoxAtPointer(MousePosX, MousePosY);
     switch (ModeShape) {
     case 1:

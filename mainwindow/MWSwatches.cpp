@@ -41,12 +41,12 @@ std::optional<QRgb> SelectColor(QWidget* parent, QRgb initial)
 
 void MW::RPicker_MouseMove(platform::RectangleSwatch& r, int, int)
 {
-    LabelColor_->setText(ColorText(r.fillColor()));
+    LabelColor()->setText(ColorText(r.fillColor()));
 }
 
 void MW::RPicker_MouseExit(platform::RectangleSwatch&)
 {
-    LabelColor_->setText(QString());
+    LabelColor()->setText(QString());
 }
 
 void MW::RPickerMax_MouseMove(platform::RectangleSwatch& r, int x, int y)
@@ -93,7 +93,7 @@ bool MW::CBgk_MouseDown(platform::Canvas&, int, int)
 void MW::ShowIndicIcon()
 {
     const bool ready = ColorToChangeDefined && SubstitutionColorDefined;
-    BBIndic_->setIconPicture(ready ? ArrowDownOrange32x32() : ArrowDownOrange32x32Disabled());
+    BBIndic()->setIconPicture(ready ? ArrowDownOrange32x32() : ArrowDownOrange32x32Disabled());
 }
 
 void MW::AskSwatchColor(platform::RectangleSwatch& swatch, const QString& prompt, bool& defined,
@@ -125,7 +125,7 @@ void MW::AskSwatchColor(platform::RectangleSwatch& swatch, const QString& prompt
 
 bool MW::RectColorToChange_MouseDown(platform::RectangleSwatch&, int, int)
 {
-    AskSwatchColor(*RectColorToChange_, RiravMask::StrSelectColorToChange, ColorToChangeDefined,
+    AskSwatchColor(*RectColorToChange(), RiravMask::StrSelectColorToChange, ColorToChangeDefined,
                    WaitingForColorToChange, WaitingForSubstitutionColor);
     return false;
 }
@@ -138,7 +138,7 @@ bool MW::RectSubStitutionColor_MouseDown(platform::RectangleSwatch&, int, int)
 
 void MW::PickUpAColor()
 {
-    AskSwatchColor(*RectSubStitutionColor_, RiravMask::StrSubstitutionColorChoice,
+    AskSwatchColor(*RectSubStitutionColor(), RiravMask::StrSubstitutionColorChoice,
                    SubstitutionColorDefined, WaitingForSubstitutionColor, WaitingForColorToChange);
 }
 
@@ -147,7 +147,7 @@ void MW::BBIndic_Action(platform::BevelButton&)
     IndicatorModule::StopIndicator();
     if (!(SubstitutionColorDefined && ColorToChangeDefined))
         return;
-    const QRgb from = RectColorToChange_->fillColor() & 0xFFFFFFu;
+    const QRgb from = RectColorToChange()->fillColor() & 0xFFFFFFu;
     SetRPickerColor(from);
     // The range around the colour to change, also before any pick.
     const bool picked = ColorsToMaskInited;
@@ -160,7 +160,7 @@ void MW::BBIndic_Action(platform::BevelButton&)
     ModeShape = 2;
     RunEngine([this, from] {
         platform::Graphics g = platform::Deref(CurrentPicture).graphics();
-        const int w = CCnvs_->width(), h = CCnvs_->height();
+        const int w = CCnvs()->width(), h = CCnvs()->height();
         ChangeColor(g, from, SubstitutionColor(), platform::Int(w / 2.0), platform::Int(h / 2.0),
                     w, h);
     });

@@ -19,10 +19,10 @@ void MW::SetToolMode()
 {
     switch (ModeEraser) {
     case 0:
-        BBToolMode_->setBackdrop(Tools_UnEraser_Icon());
+        BBToolMode()->setBackdrop(Tools_UnEraser_Icon());
         break;
     case 1:
-        BBToolMode_->setBackdrop(Tools_Eraser_Icon());
+        BBToolMode()->setBackdrop(Tools_Eraser_Icon());
         break;
     case 2:
         // Paint mode needs a substitution colour; without one the tool erases
@@ -30,7 +30,7 @@ void MW::SetToolMode()
         if (!SubstitutionColorDefined)
             PickUpAColor();
         if (SubstitutionColorDefined)
-            BBToolMode_->setBackdrop(IconColorize());
+            BBToolMode()->setBackdrop(IconColorize());
         else
             ModeEraser = 1;
         break;
@@ -42,14 +42,14 @@ void MW::SetToolMode()
 void MW::SetBBShape()
 {
     switch (ModeShape) {
-    case 0: BBShapeKind_->setIconPicture(XTools_Line_Icon32x32()); break;
-    case 1: BBShapeKind_->setIconPicture(XTools_ShapeOval_Icon32x32()); break;
-    case 2: BBShapeKind_->setIconPicture(XTools_ShapeRectangle_Icon32x32()); break;
+    case 0: BBShapeKind()->setIconPicture(XTools_Line_Icon32x32()); break;
+    case 1: BBShapeKind()->setIconPicture(XTools_ShapeOval_Icon32x32()); break;
+    case 2: BBShapeKind()->setIconPicture(XTools_ShapeRectangle_Icon32x32()); break;
     default: break;
     }
 }
 
 void MW::SetBBWork()
 {
-    BBWork_->setIconPicture(WorkOn ? Tools_DoWorkOn_Icon32x32() : Tools_DoWorkOff_Icon32x32());
+    BBWork()->setIconPicture(WorkOn ? Tools_DoWorkOn_Icon32x32() : Tools_DoWorkOff_Icon32x32());
 }

@@ -58,10 +58,10 @@ void MW::BBToolMode_ContextualMenuAction(platform::Canvas&, QAction& item)
 {
     const QString tag = platform::ContextMenu::Tag(item);
     if (tag == kErasePicture) {
-        BBToolMode_->setBackdrop(KindPicture(1));
+        BBToolMode()->setBackdrop(KindPicture(1));
         ModeEraser = 1;
     } else if (tag == kEraseMask) {
-        BBToolMode_->setBackdrop(KindPicture(0));
+        BBToolMode()->setBackdrop(KindPicture(0));
         ModeEraser = 0;
     } else if (tag == kColorize) {
         if (!SubstitutionColorDefined)
@@ -69,7 +69,7 @@ void MW::BBToolMode_ContextualMenuAction(platform::Canvas&, QAction& item)
         if (SubstitutionColorDefined)
             ModeEraser = 2;
         // Without a substitution colour the kind stays and shows again.
-        BBToolMode_->setBackdrop(KindPicture(ModeEraser));
+        BBToolMode()->setBackdrop(KindPicture(ModeEraser));
     }
 }
 
@@ -87,15 +87,15 @@ void MW::BBWork_Action(platform::BevelButton&)
     PickerOn = false;
     // A segment under way is abandoned.
     TraitStart = false;
-    CCnvs_->setMouseCursor(platform::MouseCursor::Arrow);
-    RPicker_->setVisible(ColorsToMaskInited);
+    CCnvs()->setMouseCursor(platform::MouseCursor::Arrow);
+    RPicker()->setVisible(ColorsToMaskInited);
     SetBBWork();
     if (WorkOn) {
         MouseWorkIsFree = true;
-        TimerPicker_->start();
+        TimerPicker()->start();
     } else {
         // The timer stops itself at its next tick.
-        CCnvs_->repaintFromBackdrop();
+        CCnvs()->repaintFromBackdrop();
     }
 }
 
@@ -113,20 +113,20 @@ void MW::StepToolSize(int& size, bool up, int canvasSide)
 
 void MW::UDX_Up(platform::UpDownArrows&)
 {
-    StepToolSize(ToolSizeX, true, CCnvs_->width());
+    StepToolSize(ToolSizeX, true, CCnvs()->width());
 }
 
 void MW::UDX_Down(platform::UpDownArrows&)
 {
-    StepToolSize(ToolSizeX, false, CCnvs_->width());
+    StepToolSize(ToolSizeX, false, CCnvs()->width());
 }
 
 void MW::UDY_Up(platform::UpDownArrows&)
 {
-    StepToolSize(ToolSizeY, true, CCnvs_->height());
+    StepToolSize(ToolSizeY, true, CCnvs()->height());
 }
 
 void MW::UDY_Down(platform::UpDownArrows&)
 {
-    StepToolSize(ToolSizeY, false, CCnvs_->height());
+    StepToolSize(ToolSizeY, false, CCnvs()->height());
 }

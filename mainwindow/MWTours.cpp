@@ -27,29 +27,29 @@ void AddSteps(std::initializer_list<QWidget*> controls)
 
 void MW::CreateHelpIndicatorList_0()
 {
-    IndicatorModule::SetIndicatorsParameters(content_);
-    BBZazizIrud_->setToolTip(IndicatorModule::StrBBZazizIrudHelpTag);
-    IndicatorModule::SetUpZazizIrud(BBZazizIrud_, 1);
+    IndicatorModule::SetIndicatorsParameters(Content());
+    BBZazizIrud()->setToolTip(IndicatorModule::StrBBZazizIrudHelpTag);
+    IndicatorModule::SetUpZazizIrud(BBZazizIrud(), 1);
     IndicatorModule::SetUpZazizIrud(IndicatorModule::StrZazizIrudUse, 8);
     IndicatorModule::ShowArrow(false);
-    IndicatorModule::SetUpZazizIrud(BBZazizIrud_, 3);
-    IndicatorModule::PrepareForRun(IndicatorsOverLay_A_);
+    IndicatorModule::SetUpZazizIrud(BBZazizIrud(), 3);
+    IndicatorModule::PrepareForRun(IndicatorsOverLay_A());
 }
 
 void MW::CreateHelpIndicatorList_1()
 {
-    IndicatorModule::SetIndicatorsParameters(content_);
+    IndicatorModule::SetIndicatorsParameters(Content());
     IndicatorModule::IndicatorsParameters->WithArrow = true;
     IndicatorModule::HelpIndicatorList = std::make_shared<THelpIndicatorLIst>();
-    AddSteps({BBSaveAs_, BBGetCrop_, BBOpen_});
+    AddSteps({BBSaveAs(), BBGetCrop(), BBOpen()});
     // The lower left column only while there is no picture to edit.
-    if (BBSaveAs_->isHidden())
-        AddSteps({BBAbout_, BBRecents_, BBHelp_, BBPrefs_, BBUpdate_});
-    AddSteps({BBPicker_, BBWork_, CBgk_, BBToolMode_, BBShapeKind_, LabelSizeX_, LabelSizeY_,
-              BBHasChanged_, BBUndo_, BBRedo_, BBInvert_, BBBlur_, BBSharper_, BBEraseMask_,
-              BBVignette_, BBMirror_, RectColorToChange_, BBIndic_, RectSubStitutionColor_,
-              OvalIntant_, OvalPerm_, BBGo_, CSliderH1_, RPickerMax_, RPicker_, RPickerMin_});
-    IndicatorModule::PrepareForRun(IndicatorsOverLay_A_);
+    if (BBSaveAs()->isHidden())
+        AddSteps({BBAbout(), BBRecents(), BBHelp(), BBPrefs(), BBUpdate()});
+    AddSteps({BBPicker(), BBWork(), CBgk(), BBToolMode(), BBShapeKind(), LabelSizeX(), LabelSizeY(),
+              BBHasChanged(), BBUndo(), BBRedo(), BBInvert(), BBBlur(), BBSharper(), BBEraseMask(),
+              BBVignette(), BBMirror(), RectColorToChange(), BBIndic(), RectSubStitutionColor(),
+              OvalIntant(), OvalPerm(), BBGo(), CSliderH1(), RPickerMax(), RPicker(), RPickerMin()});
+    IndicatorModule::PrepareForRun(IndicatorsOverLay_A());
 }
 
 void MW::LaunchIntroTour()
@@ -69,5 +69,5 @@ void MW::BBZazizIrud_Action(platform::BevelButton&)
         return;
     }
     thread->Kill();
-    IndicatorsOverLay_A_->Stop();
+    IndicatorsOverLay_A()->Stop();
 }

@@ -72,10 +72,10 @@ bool MW::Event_KeyDown(const QString& key)
     if (key == QLatin1String(" ")) {
         ShiftOn = !ShiftOn;
         const QRgb colour = ShiftOn ? 0xFF0000 : InvertColor(BackColor, false);
-        SetTextColor(LabelSizeX_, colour);
-        SetTextColor(LabelSizeY_, colour);
+        SetTextColor(LabelSizeX(), colour);
+        SetTextColor(LabelSizeY(), colour);
     }
-    if (!BBGetCrop_->isHidden() && key == QString(QChar(13)))
+    if (!BBGetCrop()->isHidden() && key == QString(QChar(13)))
         RunEngine([] { GetCroppedPicture(); });
     return false;
 }
@@ -89,7 +89,7 @@ void MW::Event_MouseMove(int, int)
 {
     // The tool's outline stays where the pointer left the canvas until wiped.
     if (!Inside && WorkOn)
-        CCnvs_->repaintFromBackdrop();
+        CCnvs()->repaintFromBackdrop();
 }
 
 void MW::closeEvent(QCloseEvent* event)
@@ -124,7 +124,7 @@ void MW::dropEvent(QDropEvent* event)
 
 bool MW::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == content_ && event->type() == QEvent::MouseMove) {
+    if (watched == Content() && event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
         Event_MouseMove(move->position().toPoint().x(), move->position().toPoint().y());
     }

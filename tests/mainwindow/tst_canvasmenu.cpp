@@ -434,7 +434,7 @@ private slots:
         const int state = StateIndex;
         QAction item(QStringLiteral("other"));
         item.setData(QStringLiteral("Erase"));
-        w.CCnvs_ContextualMenuAction(*w.CCnvs(), item);
+        w.CCnvs()->ContextualMenuAction(*w.CCnvs(), item);
         QCOMPARE(StateIndex, state);
         QCOMPARE(MaskPixel(w.XDown, w.YDown), kBlack);
         QVERIFY(!App().SomeThingHasChanged);

@@ -133,7 +133,7 @@ private slots:
         QFETCH(int, part);
         ::MW& w = CropPhase();
         const Frame before = CurrentFrame();
-        QCOMPARE(w.CCnvs_MouseDown(*w.CCnvs(), at.x(), at.y()), part >= 0);
+        QCOMPARE(w.CCnvs()->MouseDown(*w.CCnvs(), at.x(), at.y()), part >= 0);
         QCOMPARE(DragSelect, part);
         // A press redraws nothing and keeps the cursor.
         QCOMPARE(CurrentFrame(), before);
@@ -360,7 +360,7 @@ private slots:
     void toleranceSliderStoresTheTolerance()
     {
         ::MW& w = Editing();
-        w.CSliderH1_ValueChanged(*w.CSliderH1(), 42.7);
+        emit w.CSliderH1()->ValueChanged(42.7);
         QCOMPARE(Tolerance, 42);
         QVERIFY(w.RPickerMin()->isHidden());
     }
@@ -398,7 +398,7 @@ private slots:
         QVERIFY(fixture::Halves(200, 100, 0xFF0000, 0x0000FF).save(path, "PNG"));
         int recentsAdded = 0;
         App().Recents.AddRecent = [&recentsAdded](const QString&) { ++recentsAdded; };
-        w.Event_DropObject({QUrl::fromLocalFile(path), QUrl::fromLocalFile(wide_)});
+        fixture::Drop(w, {QUrl::fromLocalFile(path), QUrl::fromLocalFile(wide_)});
         App().Recents.AddRecent = nullptr;
         QCOMPARE(ModeCropping, opens);
         QCOMPARE(recentsAdded, 0);
@@ -413,7 +413,7 @@ private slots:
         QTest::mouseClick(w.BBInvert(), Qt::LeftButton);
         bool asked = false;
         App().ICanClose = [&asked] { asked = true; return false; };
-        w.Event_DropObject({QUrl::fromLocalFile(wide_)});
+        fixture::Drop(w, {QUrl::fromLocalFile(wide_)});
         App().ICanClose = nullptr;
         QVERIFY(asked);
         QVERIFY(!ModeCropping);

@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(fixture::CanvasPixel(w, 100, 290), InvertColor(0xFF0000, false) & 0xFFFFFFu);
 
         if (way == QLatin1String("drop")) {
-            w.Event_DropObject({QUrl::fromLocalFile(next)});
+            fixture::Drop(w, {QUrl::fromLocalFile(next)});
         } else {
             const bool open = way == QLatin1String("open");
             bool answered = false;

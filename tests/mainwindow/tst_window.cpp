@@ -11,6 +11,8 @@
 #include "platform/widgets/RectangleSwatch.h"
 #include "zazizirud/tour/TIndicatorsOverLay.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
@@ -189,7 +191,9 @@ private slots:
         QTest::keyClick(slider, Qt::Key_Space);
         QVERIFY(!w.ShiftOn);
         // Return outside the crop phase does nothing and is not handled.
-        QVERIFY(!w.Event_KeyDown(QString(QChar(13))));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(QChar(13)));
+        QApplication::sendEvent(&w, &enter);
+        QVERIFY(!enter.isAccepted());
         QVERIFY(!PictureInMemory);
     }
 

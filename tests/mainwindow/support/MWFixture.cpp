@@ -7,7 +7,9 @@
 #include "platform/widgets/Canvas.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -115,6 +117,23 @@ void DragTo(MW& window, int x, int y)
 void Release(MW& window, int x, int y)
 {
     SendMouse(window.CCnvs(), QEvent::MouseButtonRelease, {x, y}, Qt::LeftButton, Qt::NoButton);
+}
+
+void Drop(MW& window, const QList<QUrl>& files)
+{
+    QMimeData data;
+    data.setUrls(files);
+    const QPoint at = window.rect().center();
+    // The window takes the drop only when it accepted the drag on entering.
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(&window, &leave);
+        return;
+    }
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
 }
 
 QStringList ShownControls(MW& window)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace platform { struct MessageBoxRequest; }
 
@@ -40,6 +41,9 @@ void Hover(MW& window, int x, int y);
 void Press(MW& window, int x, int y);
 void DragTo(MW& window, int x, int y);
 void Release(MW& window, int x, int y);
+
+// Files dragged from the file manager and dropped on the window.
+void Drop(MW& window, const QList<QUrl>& files);
 
 // The names of the controls not hidden, in creation order.
 QStringList ShownControls(MW& window);
