@@ -86,6 +86,11 @@ MW::~MW()
         IndicatorModule::SetBubbleHost(nullptr);
     RiravMask::SetWindowLanguageRoutine(RiravMask::EditorWindow::MW, nullptr);
     OpenSaveSharePict::SetDocumentServices(nullptr);
+    // The widgets go while their pointers are still held: what a child does as
+    // it is destroyed may still reach the window's controls.
+    // One at a time: a child may take a sibling with it.
+    while (QWidget* child = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete child;
 }
 
 void MW::Layout()
