@@ -1,5 +1,6 @@
 #include "OverlayWindow.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -14,6 +15,8 @@ OverlayWindow::OverlayWindow(QWidget* parentWindow, int left, int top, int width
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(left, top, qMax(1, width), qMax(1, height));
+    // Made now, so that it is told of modal windows even before it is first shown.
+    create();
 }
 
 void OverlayWindow::setPict(const QImage& picture)
@@ -29,9 +32,37 @@ void OverlayWindow::setMask(const QImage& mask)
 
 void OverlayWindow::UpdateShow()
 {
+    if (blocked_) {
+        steppedAside_ = true;
+        return;
+    }
     show();
     raise();
     update();
+}
+
+void OverlayWindow::Hide()
+{
+    steppedAside_ = false;
+    hide();
+}
+
+bool OverlayWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked) {
+        blocked_ = true;
+        if (isVisible()) {
+            steppedAside_ = true;
+            hide();
+        }
+    } else if (event->type() == QEvent::WindowUnblocked) {
+        blocked_ = false;
+        if (steppedAside_) {
+            steppedAside_ = false;
+            UpdateShow();
+        }
+    }
+    return QWidget::event(event);
 }
 
 void OverlayWindow::paintEvent(QPaintEvent*)
