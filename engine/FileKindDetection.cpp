@@ -75,8 +75,7 @@ QString DetectKind(const FileFacts& facts)
     if (suffixIs(suffix, ".JPG") || suffixIs(suffix5, ".JPEG"))
         return QStringLiteral("JPEG");
     if (platform::GraphicsImporter::Present()
-        && (suffixIs(suffix, ".psd") || suffixIs(suffix, ".pct") || suffixIs(suffix, ".jp2")
-            || suffixIs(suffix5, ".icns")))
+        && platform::ImporterKindOf(facts.name) != platform::ImporterKind::None)
         return QStringLiteral("FileQT");
     return QString();
 }

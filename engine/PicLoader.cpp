@@ -106,8 +106,10 @@ PicListRef LoadQuickTimePicture(const QFileInfo& file)
         auto picture = importer.makePicture(importer.naturalBoundsWidth(),
                                             importer.naturalBoundsHeight());
         if (picture) {
-            if (!list)
+            if (!list) {
                 list = std::make_shared<PicList>(QStringLiteral("QuickTime"));
+                list->reduction = importer.reduction();
+            }
             list->Add(std::move(picture));
         }
         platform::YieldNow();

@@ -2,68 +2,91 @@
 
 #include <QImage>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
 namespace platform {
 
-// Untrusted files are decoded by programs of our own run apart (the PDF page
-// drawer, the picture importer's decoder): a file that would take too long,
-// or that crashes its decoder, then costs the program no more than the
-// deadline, and such a program never outlives the program that started it.
+// Untrusted files are decoded by programs of our own run apart, the helpers
+// (the PDF page drawer, the picture importer's decoder): a file that would
+// take too long, that needs too much memory, or that crashes its decoder
+// then costs the program no more than its budget, and nothing a helper
+// starts or writes outlives it.
 
-// What such a program writes on its standard output: this header, then, when
-// width and height are not 0, the picture's rows of width pixels of four
-// bytes in that QImage format (RGB32 or ARGB32), top to bottom.
-struct ChildPictureHeader {
-    quint32 outcome; // the program's own code for what it found
-    quint32 width;
-    quint32 height;
-    quint32 format;
+// What a helper writes on its standard output: messages, each starting with
+// this header. Announce messages (none or more) name the pixels of the work
+// the helper is about to start; the one Answer message that ends the output
+// is followed, when width and height are not 0, by the picture's rows of
+// width pixels of four bytes in that QImage format (RGB32 or ARGB32), top to
+// bottom.
+enum class ChildMessageKind : quint32 {
+    Announce = 0x414E4E4F,
+    Answer = 0x414E5357,
+};
+struct ChildMessage {
+    quint32 kind = 0;
+    quint32 outcome = 0; // the helper's own code for what it found
+    quint32 width = 0;
+    quint32 height = 0;
+    quint32 format = 0;
+    quint32 reduction = 1; // each side of a pixel of the picture in pixels of the file
 };
 
-// Below 2 s, so that starting the program, its work, stopping it (some 200 ms
-// for one that holds a gigabyte) and saying that the file cannot be read all
-// fit in them.
-constexpr int kChildDeadlineMs = 1600;
-// Tests that expect a picture from a file that takes real work give the
-// programs more time, so that a busy machine cannot turn the picture into the
-// message; 0 puts the deadline back. At most kChildLifetimeSeconds.
-void SetChildDeadlineForTests(int milliseconds);
-// How long such a program may live whatever happens to its parent; well
-// beyond the deadline, after which its parent stops it anyway.
-constexpr unsigned kChildLifetimeSeconds = 5;
+// The CPU time, counted in the helper's own time, that a decode of that many
+// pixels is allowed when it costs msPerMegapixel on an idle machine: ample
+// headroom over that cost, on top of the budget of a file that announces
+// nothing, which also covers starting the helper.
+constexpr qint64 kHelperBaseBudgetMs = 1600;
+constexpr int kBudgetHeadroom = 4;
+qint64 HelperBudgetMs(double msPerMegapixel, qint64 pixels);
 
-// What such a program found in its file: its own code, and the picture or none.
+// What a helper found in its file: its own code, and the picture or none.
 struct ChildAnswer {
     quint32 outcome = 0;
     QImage image;
+    quint32 reduction = 1;
 };
-
-// The whole of such a program, run on one file, its only argument: it ends
-// after kChildLifetimeSeconds whatever it is doing then, and writes what work
-// finds to the standard output. Its exit code.
-int RunChild(int argc, char* argv[], const std::function<ChildAnswer(const QString& file)>& work);
 
 struct ChildPicture {
     enum class Status {
-        Done, // the program gave an outcome, and a picture or none
-        Failed, // it crashed, gave garbage or took longer than the deadline
+        Done, // the helper gave an outcome, and a picture or none
+        Failed, // it crashed, gave garbage, ran out of its budget or its memory
         NotStarted,
+        Cancelled, // the user cancelled the open while it worked
     };
     Status status = Status::Failed;
     quint32 outcome = 0;
     QImage image; // null when no picture came
+    quint32 reduction = 1;
 };
 
-// Runs the program with those arguments and reads what it writes within
-// kChildDeadlineMs; it is killed at the deadline, and by the system when this
-// process ends first. A picture over our caps is not read. NotStarted also
-// when the program is not an executable file given by its absolute path.
-ChildPicture RunPictureChild(const QString& program, const QStringList& arguments);
+// One run of a helper on one file.
+struct HelperJob {
+    QString program; // an executable file given by its absolute path
+    // What the helper is and what cannot be read without it: the warning
+    // when it cannot be started.
+    const char* role = "The helper";
+    const char* lost = "";
+    QString file;
+    qint64 cpuBudgetMs = kHelperBaseBudgetMs;
+    // The budget for the work of that many pixels the helper announces; the
+    // budget grows to it. Not set: announcements change nothing.
+    std::function<qint64(qint64 pixels)> budgetForAnnounced;
+};
 
-// The program to run: set when not empty, else the one of that name beside
+// Runs the helper and reads its answer, on whatever thread calls it. The
+// helper runs in a process group of its own, with a temporary folder of its
+// own and a bound on its memory; it is stopped, its group with it, when it
+// has spent its budget of CPU time, when it has lived a few times that budget
+// on the clock (a helper that sleeps or waits), when the open is cancelled
+// (asked every 20 ms), and by the system when the calling thread ends. Its
+// folder is removed once it has ended, however it ended. A picture over our
+// caps is not read. NotStarted, with one line on standard error naming the
+// helper, also when the program is not an executable file given by its
+// absolute path.
+ChildPicture RunHelper(const HelperJob& job);
+
+// The helper to run: set when not empty, else the one of that name beside
 // this program's executable.
 QString HelperProgram(const QString& set, const QString& name);
 

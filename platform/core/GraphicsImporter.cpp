@@ -1,19 +1,13 @@
 #include "GraphicsImporter.h"
 
 #include "ChildPicture.h"
-#include "ImporterHeader.h"
-#include "Jp2Reader.h"
-#include "MagickToSrgb.h"
 #include "PictureFileReader.h"
 #include "SrgbConversion.h"
 
-#include <Magick++.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QtDebug>
-#include <memory>
 #include <utility>
 
 namespace platform {
@@ -37,166 +31,40 @@ QString& decoderSet()
 // tiny entries would hold the program for seconds.
 constexpr int kMaxIconEntries = 1024;
 
-// A Photoshop file of a hundred megapixels with its layers stays below this.
-constexpr qint64 kMaxImporterFileBytes = qint64(1) << 30;
-// The widest and tallest picture Magick++ is allowed to read.
-constexpr qint64 kMaxImporterSide = 65535;
+// Enough of a file for its header boxes, wherever a JP2 file puts them.
+constexpr qint64 kHeaderBytes = qint64(1) << 20;
 
-// A Magick++ decoder, and the reader of the size its files announce.
-struct MagickCoder {
-    const char* name;
-    HeaderSize (*headerSize)(const uchar* data, qint64 size);
-};
-
-// The Magick++ decoder for a suffix, or nullptr when Magick++ does not read it.
-const MagickCoder* magickCoderFor(const QString& suffix)
-{
-    static const std::pair<const char*, MagickCoder> coders[] = {
-        {"psd", {"PSD", PsdHeaderSize}},
-        {"pct", {"PICT", PictHeaderSize}},
-        {"jp2", {"JP2", Jp2HeaderSize}},
-    };
-    for (const auto& [ending, coder] : coders) {
-        if (suffix.compare(QLatin1String(ending), Qt::CaseInsensitive) == 0)
-            return &coder;
-    }
-    return nullptr;
-}
-
-// Whether the header announces a picture over our caps or beyond Magick++'s
-// limits. Magick++ refuses some of those with an error that does not tell
-// their size from damage, so they are judged here first; a header that
-// cannot be parsed is left to Magick++.
-bool announcedTooLarge(const MagickCoder& coder, const Magick::Blob& blob)
-{
-    const HeaderSize size =
-        coder.headerSize(static_cast<const uchar*>(blob.data()), qint64(blob.length()));
-    return size.known()
-        && (!PictureSizeAllowed(size.width, size.height) || size.width > kMaxImporterSide
-            || size.height > kMaxImporterSide);
-}
-
-void initialiseMagick()
-{
-    static const bool done = [] {
-        Magick::InitializeMagick(nullptr);
-        Magick::ResourceLimits::memory(512ull << 20);
-        Magick::ResourceLimits::map(1ull << 30);
-        Magick::ResourceLimits::disk(1ull << 30);
-        Magick::ResourceLimits::width(kMaxImporterSide);
-        Magick::ResourceLimits::height(kMaxImporterSide);
-        Magick::ResourceLimits::area(static_cast<MagickCore::MagickSizeType>(kMaxPicturePixels));
-        Magick::ResourceLimits::listLength(256);
-        return true;
-    }();
-    (void)done;
-}
-
-// Reads the whole file into a blob that Magick++ takes over without a copy.
-bool readBlob(const QString& path, Magick::Blob& blob)
+HeaderSize announcedBy(const QString& path, ImporterKind kind)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    if (size <= 0 || size > kMaxImporterFileBytes)
-        return false;
-    auto data = std::make_unique<char[]>(static_cast<size_t>(size));
-    if (file.read(data.get(), size) != size)
-        return false;
-    blob.updateNoCopy(data.release(), static_cast<size_t>(size), Magick::Blob::NewAllocator);
-    return true;
+        return {};
+    const QByteArray head = file.read(kHeaderBytes);
+    return ReadImporterHeader(kind, reinterpret_cast<const uchar*>(head.constData()), head.size());
 }
 
-// The picture as Qt holds it, in sRGB: the importer's one step from Magick++ to Qt.
-bool addConverted(Magick::Image& image, std::vector<QImage>& images)
+// Decodes the file with Magick++ in the importer's decoder, within the
+// budget its header sets. What the header announces over the caps, or what
+// only a crafted file announces, is refused at once; a file that takes
+// longer than its budget, or that crashes the decoder, is refused too: the
+// picture is said to be unreadable.
+bool decodeApart(const QString& path, ImporterKind kind, std::vector<QImage>& images, bool& refused,
+                 int& reduction)
 {
-    QImage out = MagickImageToSrgb(image);
-    if (out.isNull())
-        return false;
-    images.push_back(std::move(out));
-    return true;
-}
-
-// A JPEG 2000 file, at a lower resolution when it is large.
-bool decodeJp2(const QString& path, const MagickCoder& coder, std::vector<QImage>& images,
-               bool& refused)
-{
-    initialiseMagick();
-    Magick::Blob blob;
-    if (!readBlob(path, blob))
-        return false;
-    try {
-        Magick::Image image;
-        image.quiet(true);
-        switch (ReadJp2(path, image)) {
-        case Jp2Read::Decoded:
-            break;
-        case Jp2Read::Refused:
-            refused = true;
-            return false;
-        case Jp2Read::Unreadable:
-            // One that announces a picture over the caps is said to be
-            // unreadable, never shown as the icon.
-            refused = announcedTooLarge(coder, blob);
-            return false;
-        }
-        return addConverted(image, images);
-    } catch (const Magick::Exception&) {
-        return false;
-    }
-}
-
-// The composite of a layered file, or the one picture of the others. refused
-// tells a picture over the caps from a file that cannot be decoded.
-bool decodeWithMagick(const QString& path, const MagickCoder& coder, std::vector<QImage>& images,
-                      bool& refused)
-{
-    initialiseMagick();
-    Magick::Blob blob;
-    if (!readBlob(path, blob))
-        return false;
-    if (announcedTooLarge(coder, blob)) {
+    const HeaderSize header = announcedBy(path, kind);
+    if (AnnouncedTooLarge(kind, header) || AnnouncesOnlyHostile(kind, header)) {
         refused = true;
         return false;
     }
-    try {
-        Magick::Image header;
-        header.quiet(true);
-        header.magick(coder.name);
-        header.ping(blob);
-        if (!PictureSizeAllowed(header.columns(), header.rows())) {
-            refused = header.columns() > 0 && header.rows() > 0;
-            return false;
-        }
-
-        Magick::Image image;
-        image.quiet(true);
-        image.magick(coder.name);
-        image.subImage(0);
-        image.subRange(1);
-        image.read(blob);
-        return PictureSizeAllowed(image.columns(), image.rows()) && addConverted(image, images);
-    } catch (const Magick::Exception&) {
-        return false;
-    }
-}
-
-// Decodes the file with Magick++ in the importer's decoder, a process of its
-// own stopped at the deadline. A file that takes longer, or that crashes the
-// decoder, is refused: the picture is said to be unreadable.
-bool decodeApart(const QString& path, std::vector<QImage>& images, bool& refused)
-{
-    const QString decoder = HelperProgram(decoderSet(), QStringLiteral("tamblorin-importer"));
-    const ChildPicture decoded = RunPictureChild(decoder, {QFileInfo(path).absoluteFilePath()});
-    if (decoded.status == ChildPicture::Status::NotStarted) {
-        // Nothing is decoded here instead: a file could hold the program for good.
-        qWarning().noquote() << "The picture importer's decoder" << decoder
-                             << "cannot be started: Photoshop, PICT and JPEG 2000 files cannot be read.";
-        refused = true;
-        return false;
-    }
+    HelperJob job;
+    job.program = HelperProgram(decoderSet(), QStringLiteral("tamblorin-importer"));
+    job.role = "The picture importer's decoder";
+    job.lost = "Photoshop, PICT and JPEG 2000 files cannot be read.";
+    job.file = path;
+    job.cpuBudgetMs = ImporterBudgetMs(kind, header);
+    const ChildPicture decoded = RunHelper(job);
     if (decoded.status != ChildPicture::Status::Done) {
+        // Nothing is decoded here instead: a file could hold the program for good.
         refused = true;
         return false;
     }
@@ -205,6 +73,7 @@ bool decodeApart(const QString& path, std::vector<QImage>& images, bool& refused
         if (decoded.image.isNull())
             return false;
         images.push_back(decoded.image);
+        reduction = int(decoded.reduction);
         return true;
     case ImporterOutcome::Refused:
         refused = true;
@@ -331,30 +200,22 @@ void GraphicsImporter::SetDecoder(const QString& program)
     decoderSet() = program;
 }
 
-ImporterOutcome DecodeWithMagick(const QString& path, QImage& image)
-{
-    const MagickCoder* coder = magickCoderFor(QFileInfo(path).suffix());
-    std::vector<QImage> images;
-    bool refused = false;
-    const bool decoded = coder && (qstrcmp(coder->name, "JP2") == 0
-                                       ? decodeJp2(path, *coder, images, refused)
-                                       : decodeWithMagick(path, *coder, images, refused));
-    if (!decoded || images.empty())
-        return refused ? ImporterOutcome::Refused : ImporterOutcome::Unreadable;
-    image = std::move(images.front());
-    return ImporterOutcome::Decoded;
-}
-
 bool GraphicsImporter::openFile(const QString& path)
 {
     images_.clear();
     index_ = 0;
     refused_ = false;
-    const QString suffix = QFileInfo(path).suffix();
-    if (magickCoderFor(suffix))
-        return decodeApart(path, images_, refused_);
-    if (suffix.compare(QLatin1String("icns"), Qt::CaseInsensitive) == 0)
+    reduction_ = 1;
+    switch (const ImporterKind kind = ImporterKindOf(QFileInfo(path).fileName())) {
+    case ImporterKind::Psd:
+    case ImporterKind::Pict:
+    case ImporterKind::Jp2:
+        return decodeApart(path, kind, images_, refused_, reduction_);
+    case ImporterKind::Icns:
         return decodeIcns(path, images_, refused_);
+    case ImporterKind::None:
+        break;
+    }
     return false;
 }
 
@@ -386,6 +247,43 @@ PictureRef GraphicsImporter::makePicture(int width, int height) const
     if (flat.size() != QSize(width, height))
         flat = flat.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return std::make_shared<Picture>(flat);
+}
+
+} // namespace platform
+
+namespace platform {
+
+double ImporterMsPerMegapixel(ImporterKind kind, qint64 bitsPerSample)
+{
+    const bool deep = bitsPerSample > 8;
+    switch (kind) {
+    case ImporterKind::Psd:
+        return deep ? 120 : 60;
+    case ImporterKind::Pict:
+        return 300;
+    case ImporterKind::Jp2:
+        return deep ? 700 : 500;
+    case ImporterKind::Icns:
+    case ImporterKind::None:
+        break;
+    }
+    return 0;
+}
+
+qint64 ImporterBudgetMs(ImporterKind kind, const HeaderSize& header)
+{
+    if (!header.known())
+        return kHelperBaseBudgetMs;
+    // The costs are measured on three components; a grey picture costs no less.
+    const double components = double(qMax<qint64>(header.components, 3)) / 3.0;
+    // A JPEG 2000 file is decoded at the size its resolutions allow; when
+    // they are not known, at full size.
+    qint64 pixels = header.width * header.height;
+    if (kind == ImporterKind::Jp2 && header.resolutions > 0) {
+        const int reduction = Jp2Reduction(header.width, header.height, header.resolutions);
+        pixels = Jp2ReducedSide(header.width, reduction) * Jp2ReducedSide(header.height, reduction);
+    }
+    return HelperBudgetMs(ImporterMsPerMegapixel(kind, header.bitsPerSample) * components, pixels);
 }
 
 } // namespace platform

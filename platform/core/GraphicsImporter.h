@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImporterHeader.h"
 #include "Picture.h"
 
 #include <QImage>
@@ -12,8 +13,8 @@ namespace platform {
 // Magick++, icon files (.icns) through Qt's icns plugin. The decoder is chosen
 // by the file's suffix and named explicitly; no library guesses a format from
 // the content. Every image is brought into sRGB. Images count from 0. Magick++
-// decodes in the importer's decoder, tamblorin-importer, a process of its own
-// stopped at kChildDeadlineMs (see ChildPicture.h).
+// decodes in the importer's decoder, tamblorin-importer, a helper run within
+// a budget that the file's header sets (see ChildPicture.h).
 class GraphicsImporter {
 public:
     // Whether the importer is available. Present unless declared absent.
@@ -30,6 +31,9 @@ public:
     // After openFile: the file was not accepted because its picture is over
     // the caps.
     bool refused() const { return refused_; }
+    // After openFile: each side of a pixel of the images in pixels of the
+    // file, above 1 when the file was decoded at a lower resolution.
+    int reduction() const { return reduction_; }
 
     int imageCount() const { return static_cast<int>(images_.size()); }
     void setImageIndex(int index) { index_ = index; }
@@ -45,18 +49,24 @@ private:
     std::vector<QImage> images_;
     int index_ = 0;
     bool refused_ = false;
+    int reduction_ = 1;
 };
 
+// What the decoder costs, in CPU time on an idle machine, for each megapixel
+// of a file of that kind whose samples have that many bits, measured in
+// bench/ on pictures of three colour components.
+double ImporterMsPerMegapixel(ImporterKind kind, qint64 bitsPerSample);
+// The decoder's budget of CPU time for a file announcing that header: the
+// small budget of today when it announces no size, else set by its pixels,
+// its components and the bits of its samples.
+qint64 ImporterBudgetMs(ImporterKind kind, const HeaderSize& header);
+
 // What the importer's decoder found in a file: the outcome it writes before
-// the picture (see ChildPictureHeader).
+// the picture (see ChildMessage).
 enum class ImporterOutcome : quint32 {
     Decoded,
     Refused, // a picture over the caps
     Unreadable, // no decoder for its suffix, unreadable or damaged
 };
-
-// Decodes the first image of a Photoshop, PICT or JPEG 2000 file with
-// Magick++, in this process: only the decoder calls it.
-ImporterOutcome DecodeWithMagick(const QString& path, QImage& image);
 
 } // namespace platform

@@ -1,10 +1,7 @@
 #include "PdfReader.h"
 
 #include "ChildPicture.h"
-#include "PdfPageDrawing.h"
-
-#include <QFileInfo>
-#include <QtDebug>
+#include "PictureFileReader.h"
 
 namespace platform {
 
@@ -20,15 +17,16 @@ QString& pageDrawerSet()
 
 PdfReader::FirstPage PdfReader::ReadFirstPage(const QString& path)
 {
-    const QString drawer = HelperProgram(pageDrawerSet(), QStringLiteral("tamblorin-pdfpage"));
-    const ChildPicture drawn = RunPictureChild(drawer, {QFileInfo(path).absoluteFilePath()});
+    HelperJob job;
+    job.program = HelperProgram(pageDrawerSet(), QStringLiteral("tamblorin-pdfpage"));
+    job.role = "The PDF page drawer";
+    job.lost = "PDF documents cannot be read.";
+    job.file = path;
+    job.budgetForAnnounced = PageBudgetMs;
+    const ChildPicture drawn = RunHelper(job);
     FirstPage page;
-    if (drawn.status == ChildPicture::Status::NotStarted) {
-        // Nothing is drawn here instead: a page could hold the program for good.
-        qWarning().noquote() << "The PDF page drawer" << drawer
-                             << "cannot be started: PDF documents cannot be read.";
-        return page;
-    }
+    // Nothing is drawn here instead, whatever stopped the drawer: a page
+    // could hold the program for good.
     if (drawn.status != ChildPicture::Status::Done)
         return page;
     switch (PdfDrawerOutcome(drawn.outcome)) {
@@ -51,6 +49,11 @@ PdfReader::FirstPage PdfReader::ReadFirstPage(const QString& path)
 void PdfReader::SetPageDrawer(const QString& program)
 {
     pageDrawerSet() = program;
+}
+
+qint64 PdfReader::PageBudgetMs(qint64 pixels)
+{
+    return HelperBudgetMs(kDrawMsPerMegapixel, pixels);
 }
 
 } // namespace platform

@@ -1,15 +1,17 @@
-// tamblorin-importer <picture file>
+// tamblorin-importer --lifetime <seconds> <picture file>
 // Decodes a Photoshop, PICT or JPEG 2000 file and writes what it found and the
-// picture to the standard output (see ChildPictureHeader). The program runs
-// it apart so that it can stop a file that takes too long.
-#include "platform/core/ChildPicture.h"
-#include "platform/core/GraphicsImporter.h"
+// picture to the standard output (see ChildMessage). The program runs it
+// apart, within a budget, so that it can stop a file that takes too long.
+#include "platform/helper/HelperMain.h"
+#include "platform/importer/MagickDecoding.h"
 
 int main(int argc, char* argv[])
 {
-    return platform::RunChild(argc, argv, [](const QString& file) {
+    return platform::RunChild(argc, argv, [](const QString& file, const platform::AnnounceWork&) {
         platform::ChildAnswer answer;
-        answer.outcome = quint32(platform::DecodeWithMagick(file, answer.image));
+        int reduction = 1;
+        answer.outcome = quint32(platform::DecodeWithMagick(file, answer.image, reduction));
+        answer.reduction = quint32(reduction);
         return answer;
     });
 }

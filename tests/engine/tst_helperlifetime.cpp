@@ -1,6 +1,5 @@
 // The page drawer and the importer's decoder never outlive what started them:
 // they end with it, however it ends, and after a deadline of their own.
-#include "platform/core/ChildPicture.h"
 #include "support/PictureFiles.h"
 
 #include <QDir>
@@ -14,6 +13,9 @@
 using namespace picturefiles;
 
 namespace {
+
+// The lifetime the tests give a helper they start themselves.
+constexpr int kLifetimeSeconds = 1;
 
 // The processes of that program running on that file.
 QStringList helpersOn(const QString& program, const QString& file)
@@ -29,6 +31,12 @@ QStringList helpersOn(const QString& program, const QString& file)
             found += pid;
     }
     return found;
+}
+
+// Seconds of decoding: 50 megapixels and no lower resolution to decode instead.
+QByteArray slowJp2()
+{
+    return Jp2Codestream(8660, 5774, 0);
 }
 
 QByteArray slowPdf()
@@ -52,11 +60,10 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         const QString drawer = QStringLiteral(TAMBLORIN_PDF_PAGE_DRAWER);
         const QString decoder = QStringLiteral(TAMBLORIN_IMPORTER_DECODER);
-        const QByteArray slowJp2 = Jp2Codestream(9000, 9000, 0);
         QTest::newRow("drawer, loader ended") << int(SIGTERM) << drawer << "slow.pdf" << slowPdf();
         QTest::newRow("drawer, loader killed") << int(SIGKILL) << drawer << "slow.pdf" << slowPdf();
-        QTest::newRow("decoder, loader ended") << int(SIGTERM) << decoder << "slow.jp2" << slowJp2;
-        QTest::newRow("decoder, loader killed") << int(SIGKILL) << decoder << "slow.jp2" << slowJp2;
+        QTest::newRow("decoder, loader ended") << int(SIGTERM) << decoder << "slow.jp2" << slowJp2();
+        QTest::newRow("decoder, loader killed") << int(SIGKILL) << decoder << "slow.jp2" << slowJp2();
     }
 
     void endsWithTheLoader()
@@ -74,9 +81,8 @@ private slots:
 
         ::kill(pid_t(loader.processId()), signal);
         QVERIFY(loader.waitForFinished(10000));
-        // At once, well before the helper's own deadline.
-        QTRY_VERIFY_WITH_TIMEOUT(helpersOn(helper, file).isEmpty(),
-                                 platform::kChildLifetimeSeconds * 1000 / 2);
+        // At once, well before the end of the helper's own lifetime.
+        QTRY_VERIFY_WITH_TIMEOUT(helpersOn(helper, file).isEmpty(), 5000);
     }
 
     void keepsADeadlineOfItsOwn_data()
@@ -85,21 +91,21 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("page drawer") << TAMBLORIN_PDF_PAGE_DRAWER << "slow.pdf" << slowPdf();
-        // Some ten seconds of decoding: no lower resolution to decode instead.
-        QTest::newRow("importer's decoder")
-            << TAMBLORIN_IMPORTER_DECODER << "slow.jp2" << Jp2Codestream(9000, 9000, 0);
+        QTest::newRow("importer's decoder") << TAMBLORIN_IMPORTER_DECODER << "slow.jp2" << slowJp2();
     }
 
     void keepsADeadlineOfItsOwn()
     {
-        // Started by a parent that never stops it, it stops itself.
+        // Started by a parent that never stops it, it stops itself at the end
+        // of the lifetime it was given.
         QFETCH(QString, helper);
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QProcess child;
-        child.start(helper, {Write(dir_.path(), name, bytes)});
+        child.start(helper, {QStringLiteral("--lifetime"), QString::number(kLifetimeSeconds),
+                             Write(dir_.path(), name, bytes)});
         QVERIFY(child.waitForStarted());
-        QVERIFY(child.waitForFinished(platform::kChildLifetimeSeconds * 1000 * 2));
+        QVERIFY(child.waitForFinished(kLifetimeSeconds * 1000 * 5));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     }
 };

@@ -386,7 +386,6 @@ void PicLoaderTest::largeJpeg2000()
     // said to be unreadable when even its lowest is over the cap.
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
-    const ChildDeadlineForTest deadline(size.isEmpty() ? kLittleTimeMs : kTimeToSpareMs);
     QElapsedTimer clock;
     clock.start();
     const auto list = load("large.jp2", bytes);

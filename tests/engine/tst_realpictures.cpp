@@ -8,6 +8,7 @@
 #include "support/FakeDocumentServices.h"
 #include "support/BuiltHelpers.h"
 #include "support/PictureFiles.h"
+#include "support/Processes.h"
 
 #include "appstate/AppShared.h"
 #include "localisation/RiravBasic.h"
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QtEndian>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace OpenSaveSharePict;
@@ -105,17 +107,14 @@ QByteArray PdfOfLargePages(int largePages)
     return pdf;
 }
 
-// The processes this one started that are still there, running or unreaped.
-QStringList ChildProcesses()
+// The CPU time this process and its ended children have spent.
+qint64 CpuTimeMs()
 {
-    QStringList children;
-    const QByteArray parent = "PPid:\t" + QByteArray::number(getpid()) + '\n';
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs)) {
-        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-        if (status.open(QIODevice::ReadOnly) && status.readAll().contains(parent))
-            children += pid;
-    }
-    return children;
+    const auto ms = [](const timeval& t) { return qint64(t.tv_sec) * 1000 + t.tv_usec / 1000; };
+    rusage self{}, children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return ms(self.ru_utime) + ms(self.ru_stime) + ms(children.ru_utime) + ms(children.ru_stime);
 }
 
 // How far from pure red or pure blue a decoded JPEG colour may be.
@@ -293,26 +292,36 @@ private slots:
     }
 
     // The crop label gives the side in the file's own pixels, also for a
-    // photograph decoded at half its size to stay within the caps.
+    // photograph decoded at half its size to stay within the caps, and for
+    // a JPEG 2000 file decoded at one of its lower resolutions.
     void labelCountsThePixelsOfTheFile_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QSize>("read");
         QTest::addColumn<QString>("label");
         QTest::newRow("12000 x 9000 JPEG, read at half size")
-            << Encode(TopRedBottomBlue(12000, 9000), "jpeg", 50) << QSize(6000, 4500) << "9000x9000";
-        QTest::newRow("4000 x 3000 JPEG") << Encode(TopRedBottomBlue(4000, 3000), "jpeg", 50)
+            << "photo.jpg" << Encode(TopRedBottomBlue(12000, 9000), "jpeg", 50) << QSize(6000, 4500)
+            << "9000x9000";
+        QTest::newRow("4000 x 3000 JPEG") << "photo.jpg" << Encode(TopRedBottomBlue(4000, 3000), "jpeg", 50)
                                           << QSize(4000, 3000) << "3000x3000";
+        QTest::newRow("4000 x 3000 JPEG 2000, read at half size")
+            << "photo.jp2" << Jp2Codestream(4000, 3000) << QSize(2000, 1500) << "3000x3000";
+        QTest::newRow("9000 x 9000 JPEG 2000, read at a quarter")
+            << "photo.jp2" << Jp2Codestream(9000, 9000) << QSize(2250, 2250) << "9000x9000";
+        QTest::newRow("2000 x 1500 JPEG 2000") << "photo.jp2" << Jp2Codestream(2000, 1500)
+                                               << QSize(2000, 1500) << "1500x1500";
     }
 
     void labelCountsThePixelsOfTheFile()
     {
+        QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QSize, read);
         QFETCH(QString, label);
         ModeCropping = false;
         Init();
-        ShowAndCrop(QFileInfo(Write(files_.path(), QStringLiteral("photo.jpg"), bytes)));
+        ShowAndCrop(QFileInfo(Write(files_.path(), name, bytes)));
         QVERIFY(ModeCropping);
         QCOMPARE(ThePict->image().size(), read);
         QCOMPARE(CropLabel(), label);
@@ -334,11 +343,12 @@ private slots:
         Init();
         const QFileInfo file(Write(files_.path(), name, bytes));
 
-        const ChildDeadlineForTest deadline(size.isEmpty() ? kLittleTimeMs : kTimeToSpareMs);
         QElapsedTimer clock;
         clock.start();
+        const qint64 cpuBefore = CpuTimeMs();
         ShowAndCrop(file);
-        const qint64 spent = clock.elapsed();
+        const qint64 spent = CpuTimeMs() - cpuBefore;
+        const qint64 waited = clock.elapsed();
 
         QVERIFY(ListDimage);
         QCOMPARE(ListDimage->type, listType);
@@ -366,9 +376,12 @@ private slots:
                 QVERIFY(Near(picture.pixel(size.width() / 2, size.height() - 3), kBlue));
             }
         }
-        // A picture or the message without a long wait. The bound leaves room
-        // for a loaded machine; the times themselves are measured in bench/.
-        QVERIFY2(spent < 5000, qPrintable(QStringLiteral("%1 ms").arg(spent)));
+        // A picture or the message without a long wait: counted in CPU time,
+        // this process's and its helpers', so that a loaded machine does not
+        // decide; on the clock only a hang is caught. The times themselves
+        // are measured in bench/.
+        QVERIFY2(spent < 5000, qPrintable(QStringLiteral("%1 ms of CPU time").arg(spent)));
+        QVERIFY2(waited < 60000, qPrintable(QStringLiteral("%1 ms").arg(waited)));
         // Nothing left running behind, such as a stopped page drawer.
         QCOMPARE(ChildProcesses(), QStringList());
     }

@@ -70,6 +70,27 @@ QByteArray EncodeWithMagick(const QImage& image, const char* coder, const QByteA
     });
 }
 
+QByteArray EncodeWithMagickAs(const QImage& image, const char* coder, const MagickPlan& plan)
+{
+    const auto prepare = [&plan](Magick::Image& magick) {
+        magick.depth(size_t(plan.depth));
+        magick.compressType(plan.rle ? Magick::RLECompression : Magick::NoCompression);
+    };
+    if (plan.layers == 0)
+        return encodeWithMagick(image, coder, prepare);
+    // The composite first, then the layers.
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    std::vector<Magick::Image> images;
+    for (int i = 0; i <= plan.layers; ++i) {
+        images.emplace_back(argb.width(), argb.height(), "BGRA", Magick::CharPixel, argb.constBits());
+        prepare(images.back());
+        images.back().magick(coder);
+    }
+    Magick::Blob blob;
+    Magick::writeImages(images.begin(), images.end(), &blob, true);
+    return QByteArray(static_cast<const char*>(blob.data()), qsizetype(blob.length()));
+}
+
 QByteArray EncodeCmykWithMagick(const QImage& image, const char* coder)
 {
     return encodeWithMagick(image, coder,
@@ -373,21 +394,19 @@ QByteArray PdfOfContent(const QByteArray& content, bool deflate)
     });
 }
 
-QByteArray Jp2Codestream(int width, int height, int levels)
+QByteArray Jp2Codestream(int width, int height, int levels, int components, int tileSide)
 {
-    constexpr int kTile = 1024;
-    constexpr int kComponents = 3;
     QByteArray bytes;
     const auto put16 = [&bytes](quint16 v) { bytes += char(v >> 8), bytes += char(v & 0xFF); };
     const auto put32 = [&put16](quint32 v) { put16(quint16(v >> 16)), put16(quint16(v)); };
     put16(0xFF4F); // start of codestream
     put16(0xFF51); // image and tile size: 8-bit unsigned components, no subsampling
-    put16(38 + 3 * kComponents);
+    put16(38 + 3 * components);
     put16(0);
-    for (const quint32 v : {quint32(width), quint32(height), 0u, 0u, quint32(kTile), quint32(kTile), 0u, 0u})
+    for (const quint32 v : {quint32(width), quint32(height), 0u, 0u, quint32(tileSide), quint32(tileSide), 0u, 0u})
         put32(v);
-    put16(kComponents);
-    for (int c = 0; c < kComponents; ++c)
+    put16(quint16(components));
+    for (int c = 0; c < components; ++c)
         bytes += QByteArray("\x07\x01\x01", 3);
     put16(0xFF52); // coding style: one layer, 64 x 64 code-blocks, reversible 5/3 wavelet
     put16(12);
@@ -401,8 +420,8 @@ QByteArray Jp2Codestream(int width, int height, int levels)
     for (int level = 0; level < levels; ++level)
         bytes += QByteArray(1, char(9 << 3)) + char(9 << 3) + char(10 << 3);
     // Every tile holds one empty packet per resolution and component.
-    const int tiles = ((width + kTile - 1) / kTile) * ((height + kTile - 1) / kTile);
-    const int packets = (levels + 1) * kComponents;
+    const int tiles = ((width + tileSide - 1) / tileSide) * ((height + tileSide - 1) / tileSide);
+    const int packets = (levels + 1) * components;
     for (int tile = 0; tile < tiles; ++tile) {
         put16(0xFF90);
         put16(10);

@@ -21,6 +21,15 @@ QByteArray Encode(const QImage& image, const char* qtFormat, int quality = -1);
 // Magick++ writes the pixels as they are, tagged with the ICC profile when one
 // is given; a Grayscale8 picture is written as grey.
 QByteArray EncodeWithMagick(const QImage& image, const char* coder, const QByteArray& profile = {});
+// The picture written by Magick++ with samples of that depth, RLE-compressed
+// or not, and, for a Photoshop file, with that many layers of the picture
+// over its composite.
+struct MagickPlan {
+    int depth = 8;
+    bool rle = false;
+    int layers = 0;
+};
+QByteArray EncodeWithMagickAs(const QImage& image, const char* coder, const MagickPlan& plan);
 // The picture converted by Magick++ to CMYK by the colour model's definition.
 QByteArray EncodeCmykWithMagick(const QImage& image, const char* coder);
 // The file tagged with that ICC profile: an APP2 segment after the start of
@@ -72,8 +81,9 @@ QByteArray PdfWithNestedPageTree(int depth);
 // A PDF of one 612 x 792 point page drawn by that content stream, deflated or not.
 QByteArray PdfOfContent(const QByteArray& content, bool deflate);
 // A JPEG 2000 codestream of a mid-grey picture of that size, a few bytes a
-// tile of 1024 x 1024, of levels + 1 resolutions down to 1 / 2^levels.
-QByteArray Jp2Codestream(int width, int height, int levels = 5);
+// tile of tileSide x tileSide (1024 unless given), of levels + 1 resolutions
+// down to 1 / 2^levels, in that many components.
+QByteArray Jp2Codestream(int width, int height, int levels = 5, int components = 3, int tileSide = 1024);
 // An icon file with 16 x 16 and 32 x 32 images.
 QByteArray Icns();
 // An icon file of those entries: a four-letter type and its data (PNG for the

@@ -1,7 +1,7 @@
 #include "PdfPageDrawing.h"
 
-#include "PictureFileReader.h"
-#include "Truncate.h"
+#include "platform/core/PictureFileReader.h"
+#include "platform/core/Truncate.h"
 
 #include <QImage>
 #include <QPainter>
@@ -28,13 +28,14 @@ QImage pagePicture(const QSizeF& box)
 
 } // namespace
 
-QImage DrawFirstPdfPage(QPdfDocument& document)
+QImage DrawFirstPdfPage(QPdfDocument& document, const AnnounceWork& announce)
 {
     const int pages = qMin(document.pageCount(), kMaxPagesLookedAt);
     for (int page = 0; page < pages; ++page) {
         QImage image = pagePicture(document.pagePointSize(page));
         if (image.isNull())
             continue;
+        announce(image.width(), image.height());
         image.fill(Qt::white);
         const QImage rendered = document.render(page, image.size());
         if (!rendered.isNull()) {

@@ -1,7 +1,7 @@
 #include "MagickToSrgb.h"
 
-#include "PictureFileReader.h"
-#include "SrgbConversion.h"
+#include "platform/core/PictureFileReader.h"
+#include "platform/core/SrgbConversion.h"
 
 #include <Magick++.h>
 #include <QColorSpace>

@@ -1,6 +1,7 @@
 #include "Jp2Reader.h"
 
-#include "PictureFileReader.h"
+#include "platform/core/ImporterHeader.h"
+#include "platform/core/PictureFileReader.h"
 
 #include <Magick++.h>
 #include <QFile>
@@ -32,33 +33,36 @@ OPJ_CODEC_FORMAT formatOf(const QString& path)
     return start == QByteArray("\xFF\x4F\xFF\x51", 4) ? OPJ_CODEC_J2K : OPJ_CODEC_JP2;
 }
 
-qint64 reducedSide(qint64 side, int reduction)
+// How many resolutions the codestream's components hold, and its tiles.
+struct Layout {
+    int resolutions = 1;
+    qint64 tiles = 0;
+};
+Layout layoutOf(opj_codec_t* codec)
 {
-    return (side + (qint64(1) << reduction) - 1) >> reduction;
-}
-
-// How many resolutions the codestream's components hold.
-int resolutionsOf(opj_codec_t* codec)
-{
+    Layout layout;
     opj_codestream_info_v2_t* info = opj_get_cstr_info(codec);
     if (!info)
-        return 1;
-    int resolutions = 1;
+        return layout;
     if (info->m_default_tile_info.tccp_info && info->nbcomps > 0)
-        resolutions = int(info->m_default_tile_info.tccp_info[0].numresolutions);
+        layout.resolutions = qMax(int(info->m_default_tile_info.tccp_info[0].numresolutions), 1);
+    layout.tiles = qint64(info->tw) * info->th;
     opj_destroy_cstr_info(&info);
-    return qMax(resolutions, 1);
+    return layout;
 }
 
+// What the decoder and our samples hold at once for each sample of the
+// picture: the decoder's 32 bits, then our 16.
+constexpr qint64 kDecodeBytesPerSample = 6;
+
 // The mildest reduction within kMaxJp2DecodedPixels among the file's
-// resolutions, or -1 when even the lowest is over the caps.
-int reductionFor(qint64 width, qint64 height, int resolutions)
+// resolutions, or -1 when even the lowest is over the caps or its decode
+// would not fit in kMaxJp2DecodeBytes.
+int reductionFor(qint64 width, qint64 height, qint64 components, int resolutions)
 {
-    int reduction = 0;
-    while (reduction + 1 < resolutions
-           && reducedSide(width, reduction) * reducedSide(height, reduction) > kMaxJp2DecodedPixels)
-        ++reduction;
-    return PictureSizeAllowed(reducedSide(width, reduction), reducedSide(height, reduction))
+    const int reduction = Jp2Reduction(width, height, resolutions);
+    const qint64 w = Jp2ReducedSide(width, reduction), h = Jp2ReducedSide(height, reduction);
+    return PictureSizeAllowed(w, h) && w * h * components * kDecodeBytesPerSample <= kMaxJp2DecodeBytes
         ? reduction
         : -1;
 }
@@ -90,8 +94,9 @@ std::vector<quint16> samplesOf(const opj_image_t& decoded, int channels)
 
 } // namespace
 
-Jp2Read ReadJp2(const QString& path, Magick::Image& image)
+Jp2Read ReadJp2(const QString& path, Magick::Image& image, int& reductionFactor)
 {
+    reductionFactor = 1;
     const std::unique_ptr<opj_codec_t, CodecDeleter> codec(opj_create_decompress(formatOf(path)));
     const std::unique_ptr<opj_stream_t, StreamDeleter> stream(
         opj_stream_create_default_file_stream(QFile::encodeName(path).constData(), OPJ_TRUE));
@@ -106,11 +111,16 @@ Jp2Read ReadJp2(const QString& path, Magick::Image& image)
     opj_image_t* header = nullptr;
     if (!opj_read_header(stream.get(), codec.get(), &header))
         return Jp2Read::Unreadable;
-    const std::unique_ptr<opj_image_t, ImageDeleter> decoded(header);
+    std::unique_ptr<opj_image_t, ImageDeleter> decoded(header);
     if (decoded->numcomps < 1 || decoded->x1 <= decoded->x0 || decoded->y1 <= decoded->y0)
         return Jp2Read::Unreadable;
-    const int reduction = reductionFor(qint64(decoded->x1) - decoded->x0,
-                                       qint64(decoded->y1) - decoded->y0, resolutionsOf(codec.get()));
+    const qint64 width = qint64(decoded->x1) - decoded->x0;
+    const qint64 height = qint64(decoded->y1) - decoded->y0;
+    const Layout layout = layoutOf(codec.get());
+    const HeaderSize announced{width, height, qint64(decoded->numcomps), 0, layout.tiles};
+    if (AnnouncesOnlyHostile(ImporterKind::Jp2, announced))
+        return Jp2Read::Refused;
+    const int reduction = reductionFor(width, height, qint64(decoded->numcomps), layout.resolutions);
     if (reduction < 0)
         return Jp2Read::Refused;
     if (!opj_set_decoded_resolution_factor(codec.get(), OPJ_UINT32(reduction))
@@ -128,17 +138,24 @@ Jp2Read ReadJp2(const QString& path, Magick::Image& image)
     }
     if (!PictureSizeAllowed(first.w, first.h))
         return Jp2Read::Refused;
+    reductionFactor = 1 << reduction;
     static const char* const maps[] = {"I", "IA", "RGB", "RGBA"};
     const int channels = int(qMin(decoded->numcomps, 4u));
     const std::vector<quint16> samples = samplesOf(*decoded, channels);
-    image.read(first.w, first.h, maps[channels - 1], Magick::ShortPixel, samples.data());
-    image.depth(qMin(first.prec, 16u));
+    // The decoder's own copy of the pixels goes before Magick++ makes its own.
+    const OPJ_UINT32 decodedWidth = first.w, decodedHeight = first.h, precision = first.prec;
+    const bool ycc = decoded->color_space == OPJ_CLRSPC_SYCC;
+    const QByteArray profile(reinterpret_cast<const char*>(decoded->icc_profile_buf),
+                             decoded->icc_profile_buf ? qsizetype(decoded->icc_profile_len) : 0);
+    decoded.reset();
+    image.read(decodedWidth, decodedHeight, maps[channels - 1], Magick::ShortPixel, samples.data());
+    image.depth(qMin(precision, 16u));
     if (channels <= 2)
         image.colorspaceType(Magick::GRAYColorspace);
-    else if (decoded->color_space == OPJ_CLRSPC_SYCC)
+    else if (ycc)
         image.colorspaceType(Magick::Rec601YCbCrColorspace);
-    if (decoded->icc_profile_buf && decoded->icc_profile_len > 0)
-        image.profile("ICC", Magick::Blob(decoded->icc_profile_buf, decoded->icc_profile_len));
+    if (!profile.isEmpty())
+        image.profile("ICC", Magick::Blob(profile.constData(), size_t(profile.size())));
     return Jp2Read::Decoded;
 }
 
