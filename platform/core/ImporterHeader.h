@@ -45,7 +45,8 @@ constexpr qint64 kMaxImporterSide = 65535;
 
 // Whether the header announces a picture over our caps or beyond the
 // importer's widest and tallest. False when it announces no size. A JPEG
-// 2000 file counts at the size it is decoded to, but its sides at full size.
+// 2000 file counts at the size it is decoded to, when its resolutions are
+// known; its decoder judges the rest.
 bool AnnouncedTooLarge(ImporterKind kind, const HeaderSize& header);
 
 // Whether what the header announces can only come from a crafted file: more

@@ -92,9 +92,8 @@ ImporterOutcome decodeJp2(const QString& path, const HeaderSize& header, QImage&
         case Jp2Read::Refused:
             return ImporterOutcome::Refused;
         case Jp2Read::Unreadable:
-            return header.known() && !PictureSizeAllowed(header.width, header.height)
-                ? ImporterOutcome::Refused
-                : ImporterOutcome::Unreadable;
+            return AnnouncedTooLarge(ImporterKind::None, header) ? ImporterOutcome::Refused
+                                                                 : ImporterOutcome::Unreadable;
         }
         out = MagickImageToSrgb(image);
         return out.isNull() ? ImporterOutcome::Unreadable : ImporterOutcome::Decoded;
