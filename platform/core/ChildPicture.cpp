@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtDebug>
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <sys/prctl.h>
@@ -194,6 +195,22 @@ QProcessEnvironment helperEnvironment(const QString& folder)
     return environment;
 }
 
+// The helpers' folders are named after the program that made them.
+const char kFolderPrefix[] = "tamblorin-helper-";
+
+// Removes the helpers' folders that a program which ended without removing
+// them left behind (it was killed while a helper worked).
+void removeFoldersOfEndedPrograms(const QDir& temp)
+{
+    const QString prefix = QLatin1String(kFolderPrefix);
+    for (const QString& name : temp.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden)) {
+        bool number = false;
+        const qint64 owner = name.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&number);
+        if (number && owner > 0 && ::kill(pid_t(owner), 0) != 0 && errno == ESRCH)
+            QDir(temp.filePath(name)).removeRecursively();
+    }
+}
+
 // Kills the helper's process group, whatever its members are doing.
 void killGroup(qint64 pid)
 {
@@ -210,7 +227,10 @@ ChildPicture runHelper(const HelperJob& job)
         result.status = ChildPicture::Status::NotStarted;
         return result;
     }
-    QTemporaryDir folder(QDir(QDir::tempPath()).filePath(QStringLiteral("tamblorin-helper-XXXXXX")));
+    const QDir temp(QDir::tempPath());
+    removeFoldersOfEndedPrograms(temp);
+    QTemporaryDir folder(
+        temp.filePath(QLatin1String(kFolderPrefix) + QString::number(getpid()) + QStringLiteral("-XXXXXX")));
     if (!folder.isValid()) {
         result.status = ChildPicture::Status::NotStarted;
         return result;

@@ -262,7 +262,7 @@ double ImporterMsPerMegapixel(ImporterKind kind, qint64 bitsPerSample)
     case ImporterKind::Pict:
         return 300;
     case ImporterKind::Jp2:
-        return deep ? 700 : 500;
+        return deep ? 900 : 500;
     case ImporterKind::Icns:
     case ImporterKind::None:
         break;

@@ -38,7 +38,7 @@ public:
     // What drawing costs, in CPU time on an idle machine, for each megapixel
     // of a page, measured in bench/; the drawer's budget for a page of that
     // many pixels.
-    static constexpr double kDrawMsPerMegapixel = 25;
+    static constexpr double kDrawMsPerMegapixel = 40;
     static qint64 PageBudgetMs(qint64 pixels);
 };
 

@@ -122,6 +122,7 @@ private slots:
     void forkingHelperLeavesNothing();
     void cancelStopsTheHelper_data();
     void cancelStopsTheHelper();
+    void foldersOfAKilledProgramRemoved();
 };
 
 void HelperBudgetTest::largePicturesOpen_data()
@@ -263,6 +264,29 @@ void HelperBudgetTest::cancelStopsTheHelper()
     QVERIFY(!gavePicture);
     QCOMPARE(leftInTemp(), QStringList());
     QCOMPARE(ChildProcesses(), QStringList());
+}
+
+void HelperBudgetTest::foldersOfAKilledProgramRemoved()
+{
+    // A program killed while its helper worked could not remove the
+    // helper's folder: the next open, of any program, removes it, and only
+    // the folders of programs that have ended.
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/true"));
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedPid = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    const QDir temp(QDir::tempPath());
+    const QString left = QStringLiteral("tamblorin-helper-%1-AbCdEf").arg(endedPid);
+    const QString ours = QStringLiteral("tamblorin-helper-%1-AbCdEf").arg(getpid());
+    for (const QString& folder : {left, ours}) {
+        QVERIFY(temp.mkdir(folder));
+        Write(temp.filePath(folder), QStringLiteral("magick-left"), "pixels");
+    }
+    QVERIFY(PicLoader::LoadPictures(QFileInfo(write("a.psd", EncodeWithMagick(Sample(false), "PSD")))));
+    QVERIFY(!temp.exists(left));
+    QVERIFY(temp.exists(ours));
+    QVERIFY(QDir(temp.filePath(ours)).removeRecursively());
 }
 
 QTEST_MAIN(HelperBudgetTest)

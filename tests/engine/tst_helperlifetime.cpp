@@ -49,7 +49,7 @@ QByteArray slowPdf()
 
 class HelperLifetimeTest : public QObject {
     Q_OBJECT
-    QTemporaryDir dir_;
+    QTemporaryDir dir_, temp_;
 
 private slots:
     void endsWithTheLoader_data()
@@ -74,6 +74,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString file = Write(dir_.path(), QString::number(signal) + name, bytes);
         QProcess loader;
+        // Killed, the loader cannot remove its helper's folder: it lands here.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temp_.path());
+        loader.setProcessEnvironment(environment);
         loader.start(QStringLiteral(TAMBLORIN_LOAD_CHILD),
                      {QStringLiteral(TAMBLORIN_PDF_PAGE_DRAWER), QStringLiteral(TAMBLORIN_IMPORTER_DECODER), file});
         QVERIFY(loader.waitForStarted());
