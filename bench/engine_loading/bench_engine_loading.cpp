@@ -20,7 +20,8 @@
 //
 // A 24-megapixel 16-bit RGB PNG with a transparent colour, which Qt's reader
 // garbles and libpng reads instead: the loader against Qt's own decode of it
-// (the garbled picture) and of the same file without the transparent colour.
+// (the garbled picture), and against Qt's decode and the loader of the same
+// file without the transparent colour.
 #include "engine/PicLoader.h"
 #include "platform/core/JpegLayout.h"
 #include "platform/core/PdfReader.h"
@@ -155,6 +156,7 @@ void BM_LoaderJpeg(benchmark::State& s) { loader(s, files().jpeg); }
 void BM_QtPng(benchmark::State& s) { bareQt(s, files().png, "png"); }
 void BM_LoaderPng(benchmark::State& s) { loader(s, files().png); }
 void BM_QtPng16(benchmark::State& s) { bareQt(s, files().png16, "png"); }
+void BM_LoaderPng16(benchmark::State& s) { loader(s, files().png16); }
 void BM_QtPng16Transparent(benchmark::State& s) { bareQt(s, files().png16Transparent, "png"); }
 void BM_LoaderPng16Transparent(benchmark::State& s) { loader(s, files().png16Transparent); }
 
@@ -168,6 +170,7 @@ BENCHMARK(BM_LoaderJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QtPng)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderPng)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QtPng16)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderPng16)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QtPng16Transparent)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderPng16Transparent)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
