@@ -5,6 +5,7 @@
 #include "platform/core/JpegLayout.h"
 #include "platform/core/PngLayout.h"
 #include "platform/core/TiffLayout.h"
+#include "support/FileBytes.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -41,27 +42,6 @@ QByteArray PngChunk(const char* type, const QByteArray& data)
     char length[4];
     qToBigEndian<quint32>(quint32(data.size()), length);
     return QByteArray(length, 4) + type + data + QByteArray(4, '\0');
-}
-
-platform::PngLayout WalkPng(QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return platform::ReadPngLayout(buffer);
-}
-
-QByteArray Big32(quint32 value)
-{
-    char bytes[4];
-    qToBigEndian<quint32>(value, bytes);
-    return QByteArray(bytes, 4);
-}
-
-QByteArray Big16(quint16 value)
-{
-    char bytes[2];
-    qToBigEndian<quint16>(value, bytes);
-    return QByteArray(bytes, 2);
 }
 
 QByteArray Box(const char* type, const QByteArray& contents)

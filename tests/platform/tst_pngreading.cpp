@@ -4,6 +4,7 @@
 #include "platform/core/LibpngReader.h"
 #include "platform/core/PictureFileReader.h"
 #include "platform/core/PngLayout.h"
+#include "support/FileBytes.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -333,20 +334,6 @@ platform::DecodedPicture ReadByQtAlone(const QByteArray& file)
     return decoded;
 }
 
-platform::PngLayout LayoutOf(QByteArray file)
-{
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::ReadOnly);
-    return platform::ReadPngLayout(buffer);
-}
-
-QByteArray Big32(quint32 value)
-{
-    char bytes[4];
-    qToBigEndian<quint32>(value, bytes);
-    return QByteArray(bytes, 4);
-}
-
 Chunk Gamma(quint32 gamma)
 {
     return {"gAMA", Big32(gamma)};
@@ -388,11 +375,6 @@ QByteArray GarbledTags(const QByteArray& profile)
 {
     const quint32 tags = qFromBigEndian<quint32>(profile.constData() + 128);
     return Garbled(profile, 132 + 12 * qsizetype(tags));
-}
-
-QByteArray Cut(const QByteArray& bytes, qsizetype keep)
-{
-    return bytes.left(keep);
 }
 
 // Every 13th byte past the header and the tRNS chunk inverted.
@@ -497,7 +479,7 @@ void TestPngReading::everyKindAsWritten()
     QCOMPARE(bool(read.picture.mask), plan.transparency || HasAlphaChannel(plan.colourType));
     // libpng reads exactly the kinds that Qt's reader gets wrong.
     const QString qtDifference = FirstDifference(ReadByQtAlone(png.file), png.expected);
-    QVERIFY2(platform::QtMisreadsPng(LayoutOf(png.file)) == !qtDifference.isEmpty(),
+    QVERIFY2(platform::QtMisreadsPng(WalkPng(png.file)) == !qtDifference.isEmpty(),
              qPrintable(QStringLiteral("Qt's own reader: %1").arg(qtDifference.isEmpty() ? QStringLiteral("right") : qtDifference)));
 }
 
@@ -562,8 +544,8 @@ void TestPngReading::colourSpaceAsQtTakesIt()
     QFETCH(PngPlan, plan);
     QFETCH(PngPlan, readByQt);
     const QByteArray file = MakePng(plan).file;
-    QVERIFY(platform::QtMisreadsPng(LayoutOf(file)));
-    QVERIFY(!platform::QtMisreadsPng(LayoutOf(MakePng(readByQt).file)));
+    QVERIFY(platform::QtMisreadsPng(WalkPng(file)));
+    QVERIFY(!platform::QtMisreadsPng(WalkPng(MakePng(readByQt).file)));
     const auto read = platform::ReadPictureFile(write(file), platform::PictureFileFormat::Png);
     const auto byQt = platform::ReadPictureFile(write(MakePng(readByQt).file), platform::PictureFileFormat::Png);
     QCOMPARE(read.outcome, platform::ReadOutcome::Decoded);
@@ -593,9 +575,9 @@ void TestPngReading::damagedFiles_data()
         };
         const Row rows[] = {
             {"whole", png, ReadOutcome::Decoded},
-            {"cut in half", Cut(png, png.size() / 2), ReadOutcome::Unreadable},
-            {"cut after its header", Cut(png, 60), ReadOutcome::Unreadable},
-            {"cut to its signature", Cut(png, 8), ReadOutcome::Unreadable, false},
+            {"cut in half", png.left(png.size() / 2), ReadOutcome::Unreadable},
+            {"cut after its header", png.left(60), ReadOutcome::Unreadable},
+            {"cut to its signature", png.left(8), ReadOutcome::Unreadable, false},
             {"without its end chunk", WithoutEnd(png), ReadOutcome::Unreadable},
             {"flipped bytes", Flipped(png), ReadOutcome::Unreadable},
             {"picture data CRC broken", DataCrcBroken(png), ReadOutcome::Unreadable},
@@ -608,7 +590,7 @@ void TestPngReading::damagedFiles_data()
             {"32 compressed texts", WithCompressedTexts(plan, 32), ReadOutcome::Decoded},
             {"33 compressed texts", WithCompressedTexts(plan, 33), ReadOutcome::Refused},
         };
-        const bool routed = platform::QtMisreadsPng(LayoutOf(png));
+        const bool routed = platform::QtMisreadsPng(WalkPng(png));
         for (const Row& row : rows)
             QTest::addRow("%s, %s", qPrintable(KindName(plan)), row.label)
                 << row.bytes << row.expected << (routed && row.chunksKept);
@@ -620,7 +602,7 @@ void TestPngReading::damagedFiles()
     QFETCH(QByteArray, bytes);
     QFETCH(platform::ReadOutcome, expected);
     QFETCH(bool, byLibpng);
-    QCOMPARE(platform::QtMisreadsPng(LayoutOf(bytes)), byLibpng);
+    QCOMPARE(platform::QtMisreadsPng(WalkPng(bytes)), byLibpng);
     const auto read = platform::ReadPictureFile(write(bytes), platform::PictureFileFormat::Png);
     QCOMPARE(read.outcome, expected);
     QCOMPARE(bool(read.picture.pict), expected == platform::ReadOutcome::Decoded);
