@@ -36,8 +36,8 @@ void ignoreWarning(png_structp, png_const_charp) {}
 // Reads the chunks before the picture data and asks for rows of 8-bit BGRA
 // (ARGB32 in memory) on a little-endian machine, ARGB on a big-endian one:
 // palettes and greys expanded, a transparent colour made into alpha, 16-bit
-// samples rounded, opaque alpha added where the file has none.
-// transparent tells whether the file has alpha or a transparent colour.
+// samples rounded, opaque alpha added where the file has none. Sets
+// transparent when the file has alpha or a transparent colour.
 bool readHeader(png_structp png, png_infop info, bool* transparent)
 {
     if (setjmp(png_jmpbuf(png)))

@@ -318,20 +318,25 @@ QString FirstDifference(const platform::DecodedPicture& decoded, const QImage& e
     return {};
 }
 
-// What Qt's own reader makes of the file, taken into the picture as the
-// program takes it, without the colour profile (the fixtures carry none).
+// The image as the program takes it into a picture and a mask.
+platform::DecodedPicture PictureAndMask(const QImage& image)
+{
+    platform::DecodedPicture decoded;
+    decoded.pict = std::make_shared<platform::Picture>(image);
+    if (image.hasAlphaChannel())
+        decoded.mask = std::make_shared<platform::Picture>(platform::MaskFromAlpha(image));
+    return decoded;
+}
+
+// What Qt's own reader makes of the file, without the colour profile (the
+// fixtures carry none).
 platform::DecodedPicture ReadByQtAlone(const QByteArray& file)
 {
     QBuffer buffer;
     buffer.setData(file);
     QImageReader reader(&buffer, "png");
     reader.setDecideFormatFromContent(false);
-    QImage image = reader.read();
-    platform::DecodedPicture decoded;
-    decoded.pict = std::make_shared<platform::Picture>(image);
-    if (image.hasAlphaChannel())
-        decoded.mask = std::make_shared<platform::Picture>(platform::MaskFromAlpha(image));
-    return decoded;
+    return PictureAndMask(reader.read());
 }
 
 Chunk Gamma(quint32 gamma)
@@ -471,12 +476,20 @@ void TestPngReading::everyKindAsWritten()
 {
     QFETCH(PngPlan, plan);
     const PngFixture png = MakePng(plan);
-    const auto read = platform::ReadPictureFile(write(png.file), platform::PictureFileFormat::Png);
+    const QString path = write(png.file);
+    const auto read = platform::ReadPictureFile(path, platform::PictureFileFormat::Png);
     QCOMPARE(read.outcome, platform::ReadOutcome::Decoded);
     const QString difference = FirstDifference(read.picture, png.expected);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     // A mask exactly where the file has transparency.
-    QCOMPARE(bool(read.picture.mask), plan.transparency || HasAlphaChannel(plan.colourType));
+    const bool transparency = plan.transparency || HasAlphaChannel(plan.colourType);
+    QCOMPARE(bool(read.picture.mask), transparency);
+    // The libpng reader reads every kind right, also those it is not given.
+    const auto byLibpng = platform::ReadPngWithLibpng(path);
+    QCOMPARE(byLibpng.outcome, platform::ReadOutcome::Decoded);
+    QCOMPARE(byLibpng.image.hasAlphaChannel(), transparency);
+    const QString libpngDifference = FirstDifference(PictureAndMask(byLibpng.image), png.expected);
+    QVERIFY2(libpngDifference.isEmpty(), qPrintable(libpngDifference));
     // libpng reads exactly the kinds that Qt's reader gets wrong.
     const QString qtDifference = FirstDifference(ReadByQtAlone(png.file), png.expected);
     QVERIFY2(platform::QtMisreadsPng(WalkPng(png.file)) == !qtDifference.isEmpty(),
