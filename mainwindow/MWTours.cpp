@@ -1,6 +1,6 @@
 // The window's two quick-help tours: the start-up hint at the quick-help
 // button, and the tour of the controls that the button starts and ends.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "controls/CSliderH.h"
 #include "platform/widgets/BevelButton.h"
@@ -27,29 +27,29 @@ void AddSteps(std::initializer_list<QWidget*> controls)
 
 void MW::CreateHelpIndicatorList_0()
 {
-    IndicatorModule::SetIndicatorsParameters(Content());
-    BBZazizIrud()->setToolTip(IndicatorModule::StrBBZazizIrudHelpTag);
-    IndicatorModule::SetUpZazizIrud(BBZazizIrud(), 1);
+    IndicatorModule::SetIndicatorsParameters(controls_->content);
+    controls_->BBZazizIrud->setToolTip(IndicatorModule::StrBBZazizIrudHelpTag);
+    IndicatorModule::SetUpZazizIrud(controls_->BBZazizIrud, 1);
     IndicatorModule::SetUpZazizIrud(IndicatorModule::StrZazizIrudUse, 8);
     IndicatorModule::ShowArrow(false);
-    IndicatorModule::SetUpZazizIrud(BBZazizIrud(), 3);
-    IndicatorModule::PrepareForRun(IndicatorsOverLay_A());
+    IndicatorModule::SetUpZazizIrud(controls_->BBZazizIrud, 3);
+    IndicatorModule::PrepareForRun(controls_->IndicatorsOverLay_A);
 }
 
 void MW::CreateHelpIndicatorList_1()
 {
-    IndicatorModule::SetIndicatorsParameters(Content());
+    IndicatorModule::SetIndicatorsParameters(controls_->content);
     IndicatorModule::IndicatorsParameters->WithArrow = true;
     IndicatorModule::HelpIndicatorList = std::make_shared<THelpIndicatorLIst>();
-    AddSteps({BBSaveAs(), BBGetCrop(), BBOpen()});
+    AddSteps({controls_->BBSaveAs, controls_->BBGetCrop, controls_->BBOpen});
     // The lower left column only while there is no picture to edit.
-    if (BBSaveAs()->isHidden())
-        AddSteps({BBAbout(), BBRecents(), BBHelp(), BBPrefs(), BBUpdate()});
-    AddSteps({BBPicker(), BBWork(), CBgk(), BBToolMode(), BBShapeKind(), LabelSizeX(), LabelSizeY(),
-              BBHasChanged(), BBUndo(), BBRedo(), BBInvert(), BBBlur(), BBSharper(), BBEraseMask(),
-              BBVignette(), BBMirror(), RectColorToChange(), BBIndic(), RectSubStitutionColor(),
-              OvalIntant(), OvalPerm(), BBGo(), CSliderH1(), RPickerMax(), RPicker(), RPickerMin()});
-    IndicatorModule::PrepareForRun(IndicatorsOverLay_A());
+    if (controls_->BBSaveAs->isHidden())
+        AddSteps({controls_->BBAbout, controls_->BBRecents, controls_->BBHelp, controls_->BBPrefs, controls_->BBUpdate});
+    AddSteps({controls_->BBPicker, controls_->BBWork, controls_->CBgk, controls_->BBToolMode, controls_->BBShapeKind, controls_->LabelSizeX, controls_->LabelSizeY,
+              controls_->BBHasChanged, controls_->BBUndo, controls_->BBRedo, controls_->BBInvert, controls_->BBBlur, controls_->BBSharper, controls_->BBEraseMask,
+              controls_->BBVignette, controls_->BBMirror, controls_->RectColorToChange, controls_->BBIndic, controls_->RectSubStitutionColor,
+              controls_->OvalIntant, controls_->OvalPerm, controls_->BBGo, controls_->CSliderH1, controls_->RPickerMax, controls_->RPicker, controls_->RPickerMin});
+    IndicatorModule::PrepareForRun(controls_->IndicatorsOverLay_A);
 }
 
 void MW::LaunchIntroTour()
@@ -69,5 +69,5 @@ void MW::BBZazizIrud_Action(platform::BevelButton&)
         return;
     }
     thread->Kill();
-    IndicatorsOverLay_A()->Stop();
+    controls_->IndicatorsOverLay_A->Stop();
 }
