@@ -177,7 +177,7 @@ private slots:
         fixture::Press(w, 30, 300);
         fixture::DragTo(w, 30, 300);
         fixture::DragTo(w, 10, 300);
-        tools::Leave(Find<platform::Canvas>(w, "CCnvs"));
+        tools::Leave(Find(w, "CCnvs"));
         fixture::DragTo(w, -40, 300);
         fixture::Release(w, -40, 300);
         QCOMPARE(StateIndex, 1);
@@ -241,7 +241,7 @@ private slots:
         MW& w = ToolOn(kind, 1);
         tools::ChooseBackground(w, checkerboard ? std::nullopt : std::optional<QRgb>(background));
         // The oval preview under the pointer, in the echo colour.
-        tools::Enter(Find<platform::Canvas>(w, "CCnvs"));
+        tools::Enter(Find(w, "CCnvs"));
         fixture::Hover(w, 300, 300);
         QCOMPARE(fixture::CanvasPixel(w, 300, 300), echo);
         QCOMPARE(fixture::CanvasPixel(w, 300, 285), 0xF00000u);
@@ -252,7 +252,7 @@ private slots:
     void segmentPreviewIsADiscThenARubberBand()
     {
         MW& w = ToolOn(1, 0);
-        tools::Enter(Find<platform::Canvas>(w, "CCnvs"));
+        tools::Enter(Find(w, "CCnvs"));
         fixture::Hover(w, 300, 300);
         // A disc of the pen (28) centred on the pointer.
         QCOMPARE(fixture::CanvasPixel(w, 300, 300), 0x00FFFFu);
@@ -267,7 +267,7 @@ private slots:
     void contextualClickWithThePickerOffActsAsAPress()
     {
         MW& w = ToolOn(1, 0);
-        tools::PressOn(Find<platform::Canvas>(w, "CCnvs"), 100, 100, Qt::RightButton);
+        tools::PressOn(Find(w, "CCnvs"), 100, 100, Qt::RightButton);
         QVERIFY(TraitStart);
     }
 

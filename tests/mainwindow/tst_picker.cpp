@@ -38,7 +38,7 @@ class TestPicker : public QObject {
     {
         MW& w = Reds();
         QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
-        tools::Enter(Find<platform::Canvas>(w, "CCnvs"));
+        tools::Enter(Find(w, "CCnvs"));
         fixture::Hover(w, x, y);
         return w;
     }
@@ -114,7 +114,7 @@ private slots:
         MW& w = Reds();
         ModeShape = shape;
         QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
-        tools::Enter(Find<platform::Canvas>(w, "CCnvs"));
+        tools::Enter(Find(w, "CCnvs"));
         QCOMPARE(Find<platform::Canvas>(w, "CCnvs")->mouseCursor(), platform::MouseCursor::Blank);
         fixture::Hover(w, 100, 300);
         const QRgb outline = InvertColor(0xFF0000, false) & 0xFFFFFFu;
@@ -159,8 +159,8 @@ private slots:
         QCOMPARE(Find<platform::RectangleSwatch>(w, "RPicker")->fillColor() & 0xFFFFFFu, 0xF00000u);
         // Re-armed after a pick, only the label follows the pointer.
         QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
-        tools::Leave(Find<platform::Canvas>(w, "CCnvs"));
-        tools::Enter(Find<platform::Canvas>(w, "CCnvs"));
+        tools::Leave(Find(w, "CCnvs"));
+        tools::Enter(Find(w, "CCnvs"));
         fixture::Hover(w, 100, 100);
         QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QStringLiteral("255,0,0"));
         QCOMPARE(Find<platform::RectangleSwatch>(w, "RPicker")->fillColor() & 0xFFFFFFu, 0xF00000u);
@@ -177,7 +177,7 @@ private slots:
     void leavingEmptiesTheLabelAndKeepsThePicker()
     {
         MW& w = PickerOver(100, 100);
-        tools::Leave(Find<platform::Canvas>(w, "CCnvs"));
+        tools::Leave(Find(w, "CCnvs"));
         QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QString());
         QVERIFY(PickerOn);
         // Outside the canvas for the window: a move there draws no overlay.
@@ -190,7 +190,7 @@ private slots:
         QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
         // The click goes to the canvas's menu, dismissed here, which keeps the picker on.
         platform::ContextMenu::SetRunner([](QMenu&, const QPoint&) -> QAction* { return nullptr; });
-        tools::PressOn(Find<platform::Canvas>(w, "CCnvs"), 100, 100, Qt::RightButton);
+        tools::PressOn(Find(w, "CCnvs"), 100, 100, Qt::RightButton);
         platform::ContextMenu::SetRunner(nullptr);
         QVERIFY(PickerOn);
     }

@@ -94,7 +94,7 @@ private slots:
         const int state = StateIndex;
         QRgb preselected = 1;
         const auto colours = AnswerColorDialog(0x336699, &preselected);
-        tools::PressOn(Find<platform::Canvas>(w, "CBgk"), 5, 5);
+        tools::PressOn(Find(w, "CBgk"), 5, 5);
         // The crop phase's white background is the colour kept.
         QCOMPARE(preselected, 0xFFFFFFu);
         QVERIFY(!fixture::EngineView().BgkTransparentOn);
@@ -109,7 +109,7 @@ private slots:
 
         // Cancelled: the checkerboard again, the colour kept for next time.
         const auto cancelled = AnswerColorDialog(std::nullopt, &preselected);
-        tools::PressOn(Find<platform::Canvas>(w, "CBgk"), 5, 5);
+        tools::PressOn(Find(w, "CBgk"), 5, 5);
         QCOMPARE(preselected, 0x336699u);
         QVERIFY(fixture::EngineView().BgkTransparentOn);
         QCOMPARE(fixture::EngineView().BgkColor, 0x336699u);
@@ -125,7 +125,7 @@ private slots:
         QString prompt;
         const auto source = AnswerSource(&WChooseColor::PBArbitrary, &prompt);
         const auto colours = AnswerColorDialog(0x123456);
-        tools::PressOn(Find<platform::RectangleSwatch>(w, "RectColorToChange"), 5, 5);
+        tools::PressOn(Find(w, "RectColorToChange"), 5, 5);
         QCOMPARE(prompt, QStringLiteral("Select the color to change"));
         QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RectColorToChange")), 0x123456u);
         QVERIFY(ColorToChangeDefined);
@@ -139,7 +139,7 @@ private slots:
         Find<platform::RectangleSwatch>(w, "RectColorToChange")->setFillColor(0x7F7F7F);
         const auto source = AnswerSource(&WChooseColor::PBArbitrary);
         const auto colours = AnswerColorDialog(std::nullopt);
-        tools::PressOn(Find<platform::RectangleSwatch>(w, "RectColorToChange"), 5, 5);
+        tools::PressOn(Find(w, "RectColorToChange"), 5, 5);
         QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RectColorToChange")), 0x7F7F7Fu);
         QVERIFY(ColorToChangeDefined);
     }
@@ -148,7 +148,7 @@ private slots:
     {
         MW& w = HalfTransparent();
         const auto source = AnswerSource(&WChooseColor::PBCancel);
-        tools::PressOn(Find<platform::RectangleSwatch>(w, "RectSubStitutionColor"), 5, 5);
+        tools::PressOn(Find(w, "RectSubStitutionColor"), 5, 5);
         QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RectSubStitutionColor")), 0x00FF00u);
         QVERIFY(!PickerOn);
         QVERIFY(!WaitingForSubstitutionColor);
@@ -159,7 +159,7 @@ private slots:
         MW& w = HalfTransparent();
         QString prompt;
         const auto source = AnswerSource(&WChooseColor::PBIndrawing, &prompt);
-        tools::PressOn(Find<platform::RectangleSwatch>(w, "RectSubStitutionColor"), 5, 5);
+        tools::PressOn(Find(w, "RectSubStitutionColor"), 5, 5);
         QCOMPARE(prompt, QStringLiteral("Click to choose the 'substitution color'"));
         QVERIFY(PickerOn);
         QVERIFY(WaitingForSubstitutionColor);
@@ -180,7 +180,7 @@ private slots:
 
         // The other swatch's in-the-picture choice moves the waiting over.
         const auto otherSwatch = AnswerSource(&WChooseColor::PBIndrawing);
-        tools::PressOn(Find<platform::RectangleSwatch>(w, "RectColorToChange"), 5, 5);
+        tools::PressOn(Find(w, "RectColorToChange"), 5, 5);
         QVERIFY(WaitingForColorToChange);
         QVERIFY(!WaitingForSubstitutionColor);
         fixture::Press(w, 400, 400);
@@ -195,7 +195,7 @@ private slots:
         MW& w = tools::EditPicture(dir_, tools::ThreeReds());
         const auto source = AnswerSource(&WChooseColor::PBArbitrary);
         const auto colours = AnswerColorDialog(0xFF0000);
-        tools::PressOn(Find<platform::RectangleSwatch>(w, "RectColorToChange"), 5, 5);
+        tools::PressOn(Find(w, "RectColorToChange"), 5, 5);
         const QImage mask = CurrentMask->image();
         const int state = StateIndex;
         QTest::mouseClick(Find(w, "BBIndic"), Qt::LeftButton);
@@ -233,12 +233,12 @@ private slots:
     {
         MW& w = tools::EditPicture(dir_, tools::ThreeReds());
         fixture::EngineView().SetRPickerMinColor(0x00FF00);
-        tools::Enter(Find<platform::RectangleSwatch>(w, "RPickerMin"));
-        tools::HoverOn(Find<platform::RectangleSwatch>(w, "RPickerMin"), 5, 5);
+        tools::Enter(Find(w, "RPickerMin"));
+        tools::HoverOn(Find(w, "RPickerMin"), 5, 5);
         QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QStringLiteral("0,255,0"));
-        tools::Leave(Find<platform::RectangleSwatch>(w, "RPickerMin"));
+        tools::Leave(Find(w, "RPickerMin"));
         QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QString());
-        tools::HoverOn(Find<platform::RectangleSwatch>(w, "RPickerMax"), 5, 5);
+        tools::HoverOn(Find(w, "RPickerMax"), 5, 5);
         QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QStringLiteral("255,255,255"));
     }
 

@@ -167,11 +167,11 @@ private slots:
         MW& w = Editing();
         MenuChoice seen;
         ChooseOnNextMenu(seen, QStringLiteral("erasemask"));
-        tools::PressOn(Find<platform::Canvas>(w, "BBToolMode"), 10, 10, Qt::LeftButton);
+        tools::PressOn(Find(w, "BBToolMode"), 10, 10, Qt::LeftButton);
         QCOMPARE(seen.shown, 0);
         QCOMPARE(ModeEraser, 1);
 
-        tools::PressOn(Find<platform::Canvas>(w, "BBToolMode"), 10, 10, Qt::RightButton);
+        tools::PressOn(Find(w, "BBToolMode"), 10, 10, Qt::RightButton);
         QCOMPARE(seen.shown, 1);
         QCOMPARE(seen.texts, (QStringList{RiravMask::StrModeErasePicture, RiravMask::StrModeEraseMask,
                                           RiravMask::StrModePainting}));
@@ -184,19 +184,19 @@ private slots:
         // The substitution colour is defined after a crop: paint is taken at once.
         QVERIFY(SubstitutionColorDefined);
         ChooseOnNextMenu(seen, QStringLiteral("colorize"));
-        tools::PressOn(Find<platform::Canvas>(w, "BBToolMode"), 10, 10, Qt::RightButton);
+        tools::PressOn(Find(w, "BBToolMode"), 10, 10, Qt::RightButton);
         QCOMPARE(ModeEraser, 2);
         QCOMPARE(Find<platform::Canvas>(w, "BBToolMode")->backdrop(), IconColorize());
         QVERIFY(!WorkOn);
 
         ChooseOnNextMenu(seen, QStringLiteral("erasepicture"));
-        tools::PressOn(Find<platform::Canvas>(w, "BBToolMode"), 10, 10, Qt::RightButton);
+        tools::PressOn(Find(w, "BBToolMode"), 10, 10, Qt::RightButton);
         QCOMPARE(ModeEraser, 1);
         QCOMPARE(Find<platform::Canvas>(w, "BBToolMode")->backdrop(), Tools_Eraser_Icon());
 
         // A dismissed menu changes nothing.
         ChooseOnNextMenu(seen, QStringLiteral("none"));
-        tools::PressOn(Find<platform::Canvas>(w, "BBToolMode"), 10, 10, Qt::RightButton);
+        tools::PressOn(Find(w, "BBToolMode"), 10, 10, Qt::RightButton);
         QCOMPARE(ModeEraser, 1);
     }
 };
