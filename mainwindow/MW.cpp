@@ -162,11 +162,11 @@ void MW::Event_Open()
 
 void MW::PlaceLeftColumn()
 {
-    controls_->BBZazizIrud->move(controls_->BBZazizIrud->x(), controls_->CCnvs->y() + controls_->CCnvs->height() - 20);
-    QWidget* above = controls_->BBZazizIrud;
-    for (QWidget* button : {static_cast<QWidget*>(controls_->BBUpdate), static_cast<QWidget*>(controls_->BBPrefs),
-                            static_cast<QWidget*>(controls_->BBHelp), static_cast<QWidget*>(controls_->BBRecents),
-                            static_cast<QWidget*>(controls_->BBAbout)}) {
+    const Controls& ui = *controls_;
+    ui.BBZazizIrud->move(ui.BBZazizIrud->x(), ui.CCnvs->y() + ui.CCnvs->height() - 20);
+    QWidget* above = ui.BBZazizIrud;
+    for (QWidget* button : std::initializer_list<QWidget*>{ui.BBUpdate, ui.BBPrefs, ui.BBHelp, ui.BBRecents,
+                                                           ui.BBAbout}) {
         button->move(button->x(), above->y() - kColumnStep);
         above = button;
     }
@@ -174,30 +174,31 @@ void MW::PlaceLeftColumn()
 
 void MW::PlaceBottomRow()
 {
-    const std::initializer_list<QWidget*> row = {controls_->RPickerMin, controls_->RPicker, controls_->RPickerMax, controls_->LabelTolerance,
-                                                  controls_->CSliderH1, controls_->BBGo};
+    const Controls& ui = *controls_;
+    const std::initializer_list<QWidget*> row = {ui.RPickerMin, ui.RPicker, ui.RPickerMax, ui.LabelTolerance,
+                                                  ui.CSliderH1, ui.BBGo};
     int widths = 0;
     for (QWidget* control : row)
         widths += control->width();
     const int span = widths + 5 * kRowGap;
     int left = platform::Int((DesignWidth - span) / 2.0);
-    const int sliderTop = controls_->CCnvs->y() + controls_->CCnvs->height() + 10;
+    const int sliderTop = ui.CCnvs->y() + ui.CCnvs->height() + 10;
     for (QWidget* control : row) {
-        const int top = control == controls_->CSliderH1
+        const int top = control == ui.CSliderH1
             ? sliderTop
-            : platform::Int(sliderTop + (controls_->CSliderH1->height() - control->height()) / 2.0);
+            : platform::Int(sliderTop + (ui.CSliderH1->height() - control->height()) / 2.0);
         control->move(left, top);
         left += control->width() + kRowGap;
     }
 
     // The progress bar is centred between the colour read-out, where it was
     // designed, and the right edge; then the read-out goes under the swatches.
-    const int x = controls_->LabelColor->x() + controls_->LabelColor->width() + kRowGap;
-    PBMask().move(platform::Int(x + (DesignWidth - x - PBMask().width()) / 2.0),
-                  controls_->BBGo->y() + controls_->BBGo->height() + kRowGap);
-    const int swatches = controls_->RPickerMin->width() + controls_->RPicker->width() + controls_->RPickerMax->width() + 2 * kRowGap;
-    controls_->LabelColor->move(platform::Int(controls_->RPickerMin->x() + (swatches - controls_->LabelColor->width()) / 2.0),
-                       controls_->LabelColor->y());
+    const int x = ui.LabelColor->x() + ui.LabelColor->width() + kRowGap;
+    ui.PBMask->move(platform::Int(x + (DesignWidth - x - ui.PBMask->width()) / 2.0),
+                    ui.BBGo->y() + ui.BBGo->height() + kRowGap);
+    const int swatches = ui.RPickerMin->width() + ui.RPicker->width() + ui.RPickerMax->width() + 2 * kRowGap;
+    ui.LabelColor->move(platform::Int(ui.RPickerMin->x() + (swatches - ui.LabelColor->width()) / 2.0),
+                        ui.LabelColor->y());
 }
 
 // --- What the application needs of the window ------------------------------

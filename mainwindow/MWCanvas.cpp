@@ -31,10 +31,11 @@ void MW::CLS(platform::Graphics& g)
 
 void MW::CLS()
 {
-    controls_->CCnvs->setBackdrop(platform::Picture::Create(controls_->CCnvs->width(), controls_->CCnvs->height()));
+    platform::Canvas& canvas = *controls_->CCnvs;
+    canvas.setBackdrop(platform::Picture::Create(canvas.width(), canvas.height()));
     platform::Graphics back = BackG();
     CLS(back);
-    CLS(controls_->CCnvs->graphics());
+    CLS(canvas.graphics());
 }
 
 void MW::CommitShow()
@@ -147,30 +148,31 @@ void MW::SetRPickerMaxColor(QRgb c)
 void MW::SetBGKColor()
 {
     constexpr int kSide = 32;
+    platform::Canvas& swatch = *controls_->CBgk;
     if (BgkTransparentOn) {
         // A private backdrop: the shared interface picture is never painted into.
-        controls_->CBgk->setBackdrop(platform::Picture::Create(kSide, kSide));
+        swatch.setBackdrop(platform::Picture::Create(kSide, kSide));
         if (const platform::PictureRef checkerboard = Transparent32x32()) {
-            platform::Deref(controls_->CBgk->backdrop()).graphics().drawPicture(*checkerboard, 0, 0);
-            controls_->CBgk->graphics().drawPicture(*checkerboard, 0, 0);
+            platform::Deref(swatch.backdrop()).graphics().drawPicture(*checkerboard, 0, 0);
+            swatch.graphics().drawPicture(*checkerboard, 0, 0);
         }
     } else {
-        platform::Picture& backdrop = platform::Deref(controls_->CBgk->backdrop(), "background swatch without backdrop");
+        platform::Picture& backdrop = platform::Deref(swatch.backdrop(), "background swatch without backdrop");
         platform::Graphics g = backdrop.graphics();
         g.setForeColor(BgkColor);
         g.fillRect(0, 0, kSide, kSide);
         // The checkerboard left on the swatch's surface would hide the colour.
-        controls_->CBgk->repaintFromBackdrop();
+        swatch.repaintFromBackdrop();
     }
-    platform::Graphics& own = controls_->CBgk->graphics();
-    platform::Graphics back = platform::Deref(controls_->CBgk->backdrop()).graphics();
+    platform::Graphics& own = swatch.graphics();
+    platform::Graphics back = platform::Deref(swatch.backdrop()).graphics();
     for (platform::Graphics* g : {&own, &back}) {
         g->setPenSize(1, 1);
         g->setForeColor(0x7F7F7F);
     }
     own.drawRect(0, 0, kSide, kSide);
     back.drawRect(0, 0, kSide, kSide);
-    controls_->CBgk->update();
+    swatch.update();
 }
 
 void MW::SetLabelColorText(const QString& text)
@@ -210,12 +212,13 @@ platform::PictureRef MW::IconPicture(int icon)
 
 void MW::ApplyControls(const ControlStates& states)
 {
+    const Controls& ui = *controls_;
     QWidget* const controls[kControlCount] = {
-        controls_->BBPicker, controls_->BBToolMode, controls_->BBShapeKind, controls_->BBVignette, controls_->BBMirror, controls_->BBWork,
-        controls_->LabelSizeX, controls_->LabelSizeY, controls_->UDX, controls_->UDY, controls_->BBIndic, controls_->BBEraseMask, controls_->OvalIntant, controls_->OvalPerm,
-        controls_->RectColorToChange, controls_->RectSubStitutionColor, controls_->RPickerMin, controls_->RPicker, controls_->RPickerMax,
-        controls_->LabelTolerance, controls_->CSliderH1, controls_->BBGo, controls_->BBSaveAs, controls_->BBHasChanged,
-        controls_->BBUndo, controls_->BBBlur, controls_->BBInvert, controls_->BBSharper, controls_->BBRedo, controls_->CBgk, controls_->BBGetCrop};
+        ui.BBPicker, ui.BBToolMode, ui.BBShapeKind, ui.BBVignette, ui.BBMirror, ui.BBWork,
+        ui.LabelSizeX, ui.LabelSizeY, ui.UDX, ui.UDY, ui.BBIndic, ui.BBEraseMask, ui.OvalIntant, ui.OvalPerm,
+        ui.RectColorToChange, ui.RectSubStitutionColor, ui.RPickerMin, ui.RPicker, ui.RPickerMax,
+        ui.LabelTolerance, ui.CSliderH1, ui.BBGo, ui.BBSaveAs, ui.BBHasChanged,
+        ui.BBUndo, ui.BBBlur, ui.BBInvert, ui.BBSharper, ui.BBRedo, ui.CBgk, ui.BBGetCrop};
     for (int k = 0; k < kControlCount; ++k) {
         const ControlState& state = states.rows[k];
         QWidget* control = controls[k];
@@ -228,5 +231,5 @@ void MW::ApplyControls(const ControlStates& states)
                 button->setIconPicture(IconPicture(static_cast<int>(state.icon)));
     }
     if (states.redrawWindow)
-        controls_->content->repaint();
+        ui.content->repaint();
 }

@@ -207,7 +207,7 @@ void MW::_CreateControls1()
     ctl.TimerPicker->setObjectName(QStringLiteral("TimerPicker"));
     ctl.TimerPicker->setSingleShot(false);
     ctl.TimerPicker->setInterval(10);
-    connect(controls_->TimerPicker, &QTimer::timeout, this, [this] { TimerPicker_Action(*controls_->TimerPicker); });
+    connect(ctl.TimerPicker, &QTimer::timeout, this, [this] { TimerPicker_Action(*controls_->TimerPicker); });
     ctl.TimerPicker->start();
 
     ctl.BBRecents = bevel("BBRecents", {14, 392, 32, 32}, IconeClock32x32(), true, &MW::BBRecents_Action);

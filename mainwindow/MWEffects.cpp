@@ -15,7 +15,8 @@ using namespace OpenSaveSharePict;
 void MW::RegisterEffectsView()
 {
     EffectsHost::SetMainWindowView([this] {
-        return EffectsHost::MainWindowView{ContentGeometry(), controls_->CCnvs->size(), controls_->BBZazizIrud->toolTip()};
+        return EffectsHost::MainWindowView{ContentGeometry(), controls_->CCnvs->size(),
+                                           controls_->BBZazizIrud->toolTip()};
     });
 }
 

@@ -38,18 +38,19 @@ void MW::CreateHelpIndicatorList_0()
 
 void MW::CreateHelpIndicatorList_1()
 {
-    IndicatorModule::SetIndicatorsParameters(controls_->content);
+    const Controls& ui = *controls_;
+    IndicatorModule::SetIndicatorsParameters(ui.content);
     IndicatorModule::IndicatorsParameters->WithArrow = true;
     IndicatorModule::HelpIndicatorList = std::make_shared<THelpIndicatorLIst>();
-    AddSteps({controls_->BBSaveAs, controls_->BBGetCrop, controls_->BBOpen});
+    AddSteps({ui.BBSaveAs, ui.BBGetCrop, ui.BBOpen});
     // The lower left column only while there is no picture to edit.
-    if (controls_->BBSaveAs->isHidden())
-        AddSteps({controls_->BBAbout, controls_->BBRecents, controls_->BBHelp, controls_->BBPrefs, controls_->BBUpdate});
-    AddSteps({controls_->BBPicker, controls_->BBWork, controls_->CBgk, controls_->BBToolMode, controls_->BBShapeKind, controls_->LabelSizeX, controls_->LabelSizeY,
-              controls_->BBHasChanged, controls_->BBUndo, controls_->BBRedo, controls_->BBInvert, controls_->BBBlur, controls_->BBSharper, controls_->BBEraseMask,
-              controls_->BBVignette, controls_->BBMirror, controls_->RectColorToChange, controls_->BBIndic, controls_->RectSubStitutionColor,
-              controls_->OvalIntant, controls_->OvalPerm, controls_->BBGo, controls_->CSliderH1, controls_->RPickerMax, controls_->RPicker, controls_->RPickerMin});
-    IndicatorModule::PrepareForRun(controls_->IndicatorsOverLay_A);
+    if (ui.BBSaveAs->isHidden())
+        AddSteps({ui.BBAbout, ui.BBRecents, ui.BBHelp, ui.BBPrefs, ui.BBUpdate});
+    AddSteps({ui.BBPicker, ui.BBWork, ui.CBgk, ui.BBToolMode, ui.BBShapeKind, ui.LabelSizeX, ui.LabelSizeY,
+              ui.BBHasChanged, ui.BBUndo, ui.BBRedo, ui.BBInvert, ui.BBBlur, ui.BBSharper, ui.BBEraseMask,
+              ui.BBVignette, ui.BBMirror, ui.RectColorToChange, ui.BBIndic, ui.RectSubStitutionColor,
+              ui.OvalIntant, ui.OvalPerm, ui.BBGo, ui.CSliderH1, ui.RPickerMax, ui.RPicker, ui.RPickerMin});
+    IndicatorModule::PrepareForRun(ui.IndicatorsOverLay_A);
 }
 
 void MW::LaunchIntroTour()
