@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <utility>
 
 namespace tools {
 namespace {
