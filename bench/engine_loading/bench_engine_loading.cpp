@@ -8,9 +8,10 @@
 //
 // Hostile and heavy files, each read by its helper in a process of its own
 // (the PDF page drawer, the importer's decoder): what the program waits for
-// the picture or the message. None should take more than 2 s; a file stopped
-// at the deadline takes about 1.6 s. Large JPEG 2000 pictures open at a
-// lower resolution.
+// the picture or the message. A file that announces nothing, stopped at its
+// budget, costs about 1.6 s of the helper's CPU time; the costs per
+// megapixel beside the budgets are in bench/helper_costs. Large JPEG 2000
+// pictures open at a lower resolution.
 //
 // Bringing pictures into sRGB: the same 24-megapixel photograph as a JPEG
 // tagged sRGB and in Adobe RGB; the sRGB one must cost what the untagged one
@@ -28,6 +29,7 @@
 #include "platform/core/SrgbConversion.h"
 #include "support/BuiltHelpers.h"
 #include "support/PictureFiles.h"
+#include "../support/PhotoLike.h"
 
 #include <Magick++.h>
 #include <QColorSpace>
@@ -42,20 +44,9 @@
 
 namespace {
 
-// A photograph-like picture: smooth gradients with fine noise.
 QImage photo(int width = 6000, int height = 4000)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    quint32 seed = 1;
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const int n = int(seed >> 29);
-            line[x] = qRgb((x / 24 + n) & 255, (y / 16 + n) & 255, ((x + y) / 40) & 255);
-        }
-    }
-    return image;
+    return PhotoLike(width, height);
 }
 
 struct Files {

@@ -10,6 +10,7 @@
 #include "platform/core/PdfReader.h"
 #include "platform/importer/MagickDecoding.h"
 #include "platform/pdfpage/PdfPageDrawing.h"
+#include "../support/PhotoLike.h"
 
 #include <Magick++.h>
 #include <QGuiApplication>
@@ -21,23 +22,6 @@
 #include <ctime>
 
 namespace {
-
-// A photograph-like picture: smooth gradients under fine noise, which costs
-// the decoders more than most photographs do.
-QImage photo(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    quint32 seed = 1;
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const int n = int(seed >> 28);
-            line[x] = qRgb((x / 24 + n) & 255, (y / 16 + 2 * n) & 255, ((x + y) / 40 + n) & 255);
-        }
-    }
-    return image;
-}
 
 double cpuSeconds()
 {
@@ -103,33 +87,33 @@ constexpr int kWidth = 4000, kHeight = 3000;
 
 void BM_Psd8Rle(benchmark::State& s)
 {
-    static const QString path = writeWithMagick(photo(kWidth, kHeight), "PSD", 8, Magick::RLECompression, "a.psd");
+    static const QString path = writeWithMagick(PhotoLike(kWidth, kHeight), "PSD", 8, Magick::RLECompression, "a.psd");
     importer(s, path, platform::ImporterKind::Psd, 8);
 }
 void BM_Psd16(benchmark::State& s)
 {
-    static const QString path = writeWithMagick(photo(kWidth, kHeight), "PSD", 16, Magick::RLECompression, "b.psd");
+    static const QString path = writeWithMagick(PhotoLike(kWidth, kHeight), "PSD", 16, Magick::RLECompression, "b.psd");
     importer(s, path, platform::ImporterKind::Psd, 16);
 }
 void BM_Pict(benchmark::State& s)
 {
-    static const QString path = writeWithMagick(photo(kWidth, kHeight), "PICT", 8, Magick::NoCompression, "c.pct");
+    static const QString path = writeWithMagick(PhotoLike(kWidth, kHeight), "PICT", 8, Magick::NoCompression, "c.pct");
     importer(s, path, platform::ImporterKind::Pict, 8);
 }
 // Below kMaxJp2DecodedPixels, so decoded at full size.
 void BM_Jp2Lossy(benchmark::State& s)
 {
-    static const QString path = writeWithMagick(photo(3464, 2309), "JP2", 8, Magick::JPEG2000Compression, "d.jp2");
+    static const QString path = writeWithMagick(PhotoLike(3464, 2309), "JP2", 8, Magick::JPEG2000Compression, "d.jp2");
     importer(s, path, platform::ImporterKind::Jp2, 8);
 }
 void BM_Jp2Lossless(benchmark::State& s)
 {
-    static const QString path = writeWithMagick(photo(3464, 2309), "JP2", 8, Magick::NoCompression, "e.jp2");
+    static const QString path = writeWithMagick(PhotoLike(3464, 2309), "JP2", 8, Magick::NoCompression, "e.jp2");
     importer(s, path, platform::ImporterKind::Jp2, 8);
 }
 void BM_Jp2Lossless16(benchmark::State& s)
 {
-    static const QString path = writeWithMagick(photo(3464, 2309), "JP2", 16, Magick::NoCompression, "f.jp2");
+    static const QString path = writeWithMagick(PhotoLike(3464, 2309), "JP2", 16, Magick::NoCompression, "f.jp2");
     importer(s, path, platform::ImporterKind::Jp2, 16);
 }
 
@@ -142,7 +126,7 @@ void BM_PdfPage(benchmark::State& state)
         writer.setPageSize(QPageSize(QSizeF(4000, 3000), QPageSize::Point));
         writer.setResolution(72);
         QPainter painter(&writer);
-        painter.drawImage(QRect(0, 0, 2000, 3000), photo(1000, 1500));
+        painter.drawImage(QRect(0, 0, 2000, 3000), PhotoLike(1000, 1500));
         for (int y = 0; y < 3000; y += 20)
             painter.drawText(2100, y + 20, QStringLiteral("A line of text on a page of a PDF document"));
         return pdf;

@@ -22,7 +22,7 @@ public:
     // The run-time switch: declares the importer absent (or present again).
     static void SetPresent(bool present);
     // The decoder to run; empty for tamblorin-importer beside the program's
-    // executable.
+    // executable. Set before any open runs: opens on other threads read it.
     static void SetDecoder(const QString& program);
 
     // Decodes the file's images; false when the file is not accepted (no

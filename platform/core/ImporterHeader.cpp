@@ -60,8 +60,10 @@ bool readBox(const uchar* data, qint64 at, qint64 end, Box& box)
 }
 
 // The first box of that type among the boxes of [at, end), walked by their
-// lengths; false when none is found before a malformed box.
-bool findBox(const uchar* data, qint64 at, qint64 end, quint32 type, Box& found)
+// lengths; false when none is found before a malformed box. stoppedAt: where
+// the walk ended.
+bool findBox(const uchar* data, qint64 at, qint64 end, quint32 type, Box& found,
+             qint64* stoppedAt = nullptr)
 {
     Box box;
     while (readBox(data, at, end, box)) {
@@ -71,6 +73,8 @@ bool findBox(const uchar* data, qint64 at, qint64 end, quint32 type, Box& found)
         }
         at = box.end;
     }
+    if (stoppedAt)
+        *stoppedAt = at;
     return false;
 }
 
@@ -79,14 +83,8 @@ bool findBox(const uchar* data, qint64 at, qint64 end, quint32 type, Box& found)
 bool findTopBox(const uchar* data, qint64 size, quint32 type, Box& found)
 {
     qint64 at = 12;
-    Box box;
-    while (readBox(data, at, size, box)) {
-        if (box.type == type) {
-            found = box;
-            return true;
-        }
-        at = box.end;
-    }
+    if (findBox(data, at, size, type, found, &at))
+        return true;
     if (size - at < 8 || quint32(big32(data + at + 4)) != type)
         return false;
     found.type = type;

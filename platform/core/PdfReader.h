@@ -32,7 +32,8 @@ public:
     static FirstPage ReadFirstPage(const QString& path);
 
     // The page drawer to run; empty for tamblorin-pdfpage beside the
-    // program's executable.
+    // program's executable. Set before any open runs: opens on other threads
+    // read it.
     static void SetPageDrawer(const QString& program);
 
     // What drawing costs, in CPU time on an idle machine, for each megapixel
