@@ -1,5 +1,5 @@
 // The page drawer and the importer's decoder never outlive what started them:
-// they end with it, however it ends, and after a deadline of their own.
+// they end with it, however it ends, and after the lifetime it gives them.
 #include "support/PictureFiles.h"
 
 #include <QDir>

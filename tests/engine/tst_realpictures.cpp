@@ -264,7 +264,7 @@ private slots:
         QTest::newRow("PDF of 500 pages") << "long.pdf" << Pdf(500) << "PDF" << QSize(612, 792)
                                           << false;
         // Pages that would take minutes to draw: said to be unreadable when
-        // their drawer has not finished within the deadline.
+        // their drawer has spent its budget.
         const QByteArray fills = QByteArray("0 0 612 792 re f\n").repeated(600000);
         const QByteArray curves = QByteArray("0 0 m 612 0 0 792 612 792 c f\n").repeated(200000);
         QTest::newRow("PDF page of 600000 fills") << "fills.pdf" << PdfOfContent(fills, false)
