@@ -13,6 +13,7 @@
 #include "platform/core/BusyPointer.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/NilObjectException.h"
+#include "platform/core/OpenCancel.h"
 #include "platform/core/OpenWork.h"
 #include "platform/core/Truncate.h"
 
@@ -176,7 +177,7 @@ std::shared_ptr<ReadFile> Read(const QFileInfo& file, const QString& suffix)
     const bool finished = platform::RunOpenWork(
         file.fileName(), [read, path = file.absoluteFilePath(), suffix, c] {
             read->list = PicLoader::ReadPictures(QFileInfo(path));
-            if (read->list)
+            if (read->list && !platform::OpenCancelled())
                 PrepareFirstPicture(*read, suffix, c);
         });
     if (!finished)

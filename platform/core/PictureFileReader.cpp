@@ -1,6 +1,8 @@
 #include "PictureFileReader.h"
 
+#include "CancellableFile.h"
 #include "JpegLayout.h"
+#include "OpenCancel.h"
 #include "PngLayout.h"
 #include "SrgbConversion.h"
 #include "TiffLayout.h"
@@ -151,7 +153,10 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
     // the text chunks that come before the picture data.
     if (asksTooMuchWork(path, format))
         return refused;
-    QImageReader reader(path, qtFormatName(format));
+    CancellableFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable;
+    QImageReader reader(&file, qtFormatName(format));
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(carriesOrientation(format));
     // The header's size, read before any pixel is decoded, in the stored
@@ -179,7 +184,7 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
     if (overAllocationLimit(reader, decoded))
         return refused;
     QImage image;
-    if (!reader.read(&image) || image.isNull())
+    if (!reader.read(&image) || image.isNull() || OpenCancelled())
         return unreadable;
     if (!PictureSizeAllowed(image.width(), image.height()))
         return refused;

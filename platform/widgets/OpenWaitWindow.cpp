@@ -1,4 +1,8 @@
 #include "OpenWaitWindow.h"
+#include "XcbAtom.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <QAction>
 #include <QApplication>
@@ -52,6 +56,45 @@ bool IsUserInput(QEvent::Type type)
     default:
         return false;
     }
+}
+
+// The window manager's request to close a window, which Qt drops for a
+// window under a modal one: during a wait the main window's close box still
+// cancels the open and then closes it.
+class CloseBoxFilter : public QAbstractNativeEventFilter {
+public:
+    CloseBoxFilter(xcb_connection_t* connection, std::function<bool(quintptr window)> onClose)
+        : protocols_(InternXcbAtom(connection, "WM_PROTOCOLS")),
+          deleteWindow_(InternXcbAtom(connection, "WM_DELETE_WINDOW")),
+          onClose_(std::move(onClose))
+    {
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+        return client->format == 32 && client->type == protocols_ && protocols_ != XCB_ATOM_NONE
+               && client->data.data32[0] == deleteWindow_ && onClose_(client->window);
+    }
+
+private:
+    const xcb_atom_t protocols_, deleteWindow_;
+    const std::function<bool(quintptr)> onClose_;
+};
+
+std::unique_ptr<CloseBoxFilter> MakeCloseBoxFilter(std::function<bool(quintptr window)> onClose)
+{
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return nullptr;
+    auto filter = std::make_unique<CloseBoxFilter>(x11->connection(), std::move(onClose));
+    qApp->installNativeEventFilter(filter.get());
+    return filter;
 }
 
 // The file's name over a busy bar and Qt's own Cancel: no text of ours.
@@ -134,9 +177,17 @@ void OpenWaitWindow::Wait(const QString& fileName, OpenCancel& cancel, QEventLoo
     });
     showLater.start(showDelayForTests > 0 ? showDelayForTests : kShowDelayMs);
     qApp->installEventFilter(this);
+    const std::unique_ptr<CloseBoxFilter> closeBox = MakeCloseBoxFilter([this](quintptr window) {
+        if (!owner_ || owner_->internalWinId() != WId(window))
+            return false;
+        CloseMainWindow();
+        return true;
+    });
     waiting = true;
     loop.exec();
     waiting = false;
+    if (closeBox)
+        qApp->removeNativeEventFilter(closeBox.get());
     qApp->removeEventFilter(this);
     shownDialog = nullptr;
     cancel_ = nullptr;
@@ -157,6 +208,14 @@ void OpenWaitWindow::CancelThen(std::function<void()> replay)
 {
     afterWait_ = std::move(replay);
     Cancel();
+}
+
+void OpenWaitWindow::CloseMainWindow()
+{
+    CancelThen([window = owner_] {
+        if (window)
+            window->close();
+    });
 }
 
 bool OpenWaitWindow::InWaitWindow(QObject* watched) const
@@ -195,10 +254,7 @@ bool OpenWaitWindow::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::Close && IsMainWindow(watched)) {
         event->ignore();
-        CancelThen([window = owner_] {
-            if (window)
-                window->close();
-        });
+        CloseMainWindow();
         return true;
     }
     if (type == QEvent::Shortcut) {

@@ -54,6 +54,7 @@ private:
     // Ends the wait as Cancel does; then, once the open has returned, replay.
     void CancelThen(std::function<void()> replay);
     void Cancel();
+    void CloseMainWindow();
 
     std::function<QWidget*()> mainWindow_;
     QPointer<QWidget> owner_;

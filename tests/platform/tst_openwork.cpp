@@ -1,8 +1,12 @@
+#include "platform/core/CancellableFile.h"
 #include "platform/core/OpenCancel.h"
+#include "platform/core/PictureFileReader.h"
 #include "platform/core/OpenWork.h"
 #include "platform/core/YieldPoint.h"
 
 #include <QEventLoop>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -125,6 +129,34 @@ private slots:
             }
         }));
         QCOMPARE(yields, 0);
+    }
+
+    // A reader of the window's own process gives up at its next read once
+    // its open is cancelled, whatever is left of the picture.
+    void aCancelledReadStopsReadingTheFile_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("going on") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    void aCancelledReadStopsReadingTheFile()
+    {
+        QFETCH(bool, cancelled);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.png"));
+        QImage picture(400, 300, QImage::Format_RGB32);
+        picture.fill(0xFF336699u);
+        QVERIFY(picture.save(path, "PNG"));
+        platform::OpenCancel cancel;
+        if (cancelled)
+            cancel.Cancel();
+        const platform::OpenCancelScope scope(cancel);
+        platform::CancellableFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(8).size(), cancelled ? 0 : 8);
+        const auto read = platform::ReadPictureFile(path, platform::PictureFileFormat::Png);
+        QCOMPARE(read.outcome == platform::ReadOutcome::Decoded, !cancelled);
     }
 };
 
