@@ -283,7 +283,7 @@ private slots:
         WorkGate gate;
         auto* open = control<QAbstractButton>("BBOpen");
         QVERIFY(open && open->isVisible());
-        const bool shiftBefore = window().ShiftOn;
+        const bool shiftBefore = fixture::FastStepShown(window());
         bool dialogShown = false;
         const auto chooser = std::make_unique<ModalDriver>(
             [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; },
@@ -306,10 +306,10 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QVERIFY(!dialogShown);
-        QCOMPARE(window().ShiftOn, shiftBefore);
+        QCOMPARE(fixture::FastStepShown(window()), shiftBefore);
         // Outside an open the same input is acted on.
         QTest::keyClick(&window(), Qt::Key_Space);
-        QCOMPARE(window().ShiftOn, !shiftBefore);
+        QCOMPARE(fixture::FastStepShown(window()), !shiftBefore);
         QTest::keyClick(&window(), Qt::Key_Space);
     }
 
