@@ -15,10 +15,10 @@
 #include "engine/SnapshotFiles.h"
 
 #include "appstate/AppShared.h"
-#include "appstate/FileErrorCodes.h"
 #include "platform/core/FastPng.h"
 #include "platform/core/NilObjectException.h"
 
+#include <QFileDevice>
 #include <QSet>
 
 #include <cstring>
