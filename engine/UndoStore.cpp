@@ -9,7 +9,8 @@
 //
 // The folder lives in the temporary folder, where anything may happen to a
 // file: a state whose files are found gone or replaced is said to be lost
-// once, and undo and redo step over it from then on.
+// once, and undo and redo step over it from then on. The state shown keeps
+// copies of its pictures and writes its files again when they are lost.
 #include "engine/MainWindowServices.h"
 #include "engine/OpenSaveSharePict.h"
 #include "engine/SnapshotFiles.h"
@@ -109,8 +110,9 @@ void DropStatesFrom(int first)
     EndAt(TempoMirrorHeights, first - 1);
 }
 
-// A file of the state shown that is lost is written again from what is shown,
-// under the state's own number, so that the edits to come can undo back to it.
+// A file of the state shown that is lost is written again from the copies of
+// what it holds, under the state's own number, so that the edits to come and
+// the steps away from it can come back to it.
 void WriteAgainWhenLost(QString& path, const QImage& image, const QString& stem, int n)
 {
     if (IsAsWritten(path))
@@ -181,6 +183,7 @@ void StoreForUndo()
         ReportSnapshotWriteFailure(QStringLiteral("Pellandrie"));
         return;
     }
+    KeepShownStateRestorable();
     const int n = ++StateIndex;
     // The redo tail goes first, also when this state cannot be stored: the
     // new files take the names of its files.
@@ -226,6 +229,7 @@ void RestoreFromUndo(int n)
         return;
     }
 
+    KeepShownStateRestorable();
     MainWindowServices& mw = MW();
     mw.CLS();
     CurrentMask = std::make_shared<platform::Picture>(mask.image);

@@ -150,6 +150,8 @@ private slots:
     void lostPictureOfEveryStateLeavesTheStateShown();
     void sharedPictureReplacedIsWrittenAgain_data();
     void sharedPictureReplacedIsWrittenAgain();
+    void stateLeftWritesItsLostFilesFirst_data();
+    void stateLeftWritesItsLostFilesFirst();
     // Last: the snapshots go to a private folder from there on.
     void droppedStatesNeverGoThroughAFolderReplaced();
 
@@ -834,7 +836,9 @@ void TestUndoStore::sharedPictureReplacedIsWrittenAgain_data()
 
 // The picture file that the state shown shares with the states before is
 // referred to again only while it is the very file written: anything else at
-// its name (a link, even to the same picture) makes the next edit write its own.
+// its name (a link, even to the same picture) makes the next edit write the
+// picture of the state shown again, so that the edit undoes back to it. The
+// states before it have lost their picture.
 void TestUndoStore::sharedPictureReplacedIsWrittenAgain()
 {
     QFETCH(QString, kind);
@@ -849,22 +853,57 @@ void TestUndoStore::sharedPictureReplacedIsWrittenAgain()
     } else {
         Tamper(shared, kind, temp_.path());
     }
+    const Working first = Shown();
     edit(0x222222);
     const Working second = Shown();
-    QVERIFY(TempoPathsPict[2] != shared);
-    QCOMPARE(QFileInfo(TempoPathsPict[2]).fileName(), QStringLiteral("ZarvoPict_2"));
+    QCOMPARE(QFileInfo(TempoPathsPict[1]).fileName(), QStringLiteral("ZarvoPict_1"));
+    QCOMPARE(TempoPathsPict[2], TempoPathsPict[1]);
+    QCOMPARE(TempoPathsPict[0], shared);
+    compareButtons(true, false);
     edit(0x333333);
-    QCOMPARE(TempoPathsPict[3], TempoPathsPict[2]);
+    QCOMPARE(TempoPathsPict[3], TempoPathsPict[1]);
     RestoreFromUndo(StateIndex - 1);
     QCOMPARE(StateIndex, 2);
     compareShown(second);
-    QVERIFY(fileErrors_.isEmpty());
-    // State 1 still refers to what is there now, which is not its file.
     RestoreFromUndo(StateIndex - 1);
-    QCOMPARE(StateIndex, 2);
-    QCOMPARE(fileErrors_.size(), 1);
-    QVERIFY(fileErrors_.first().startsWith("ZarvoPict_0: "));
+    QCOMPARE(StateIndex, 1);
+    compareShown(first);
+    QVERIFY(fileErrors_.isEmpty());
+    // State 0 still refers to what is there now, which is not its file.
+    RestoreFromUndo(StateIndex - 1);
+    QCOMPARE(StateIndex, 1);
+    QCOMPARE(fileErrors_, QStringList{"ZarvoPict_0: 101"});
     compareButtons(false, true);
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'|')));
+}
+
+// The state shown loses a file while nothing asks for it: stepping away from
+// it writes the file again first, so that the step back finds it.
+void TestUndoStore::stateLeftWritesItsLostFilesFirst_data()
+{
+    QTest::addColumn<bool>("pictureFile");
+    QTest::addColumn<QString>("kind");
+    for (const bool pictureFile : {false, true})
+        for (const Tampering& t : kTamperings)
+            if (t.code == FileError::FileNotFound)
+                QTest::addRow("%s: %s", pictureFile ? "its picture" : "its mask", t.kind)
+                    << pictureFile << QString(t.kind);
+}
+
+void TestUndoStore::stateLeftWritesItsLostFilesFirst()
+{
+    QFETCH(bool, pictureFile);
+    QFETCH(QString, kind);
+    editPicture(0x00FF00);
+    const Working painted = Shown();
+    Tamper(pictureFile ? TempoPathsPict[1] : TempoPathsMask[1], kind, temp_.path());
+    RestoreFromUndo(0);
+    QCOMPARE(StateIndex, 0);
+    compareButtons(false, true);
+    RestoreFromUndo(1);
+    QCOMPARE(StateIndex, 1);
+    compareShown(painted);
+    QVERIFY(fileErrors_.isEmpty());
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'|')));
 }
 
