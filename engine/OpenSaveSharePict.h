@@ -150,11 +150,9 @@ void StoreForUndo();
 // Shows state n; undo asks for StateIndex - 1, redo for StateIndex + 1, and
 // both step over the states found lost before. A state that cannot be read
 // is told with the file-error message of the file and changes nothing shown.
+// The undo and redo buttons are offered while a state that way can still be
+// restored.
 void RestoreFromUndo(int n);
-// A state before (after) the one shown can still be restored: its files are
-// the ones the store wrote.
-bool CanUndo();
-bool CanRedo();
 
 // --- Colour change -----------------------------------------------------------
 void ChangeColor(platform::Graphics& g, QRgb c1, QRgb c2, int cx, int cy, int w, int h);

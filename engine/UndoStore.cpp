@@ -8,14 +8,16 @@
 // no state refers to it any more, or when the folder is emptied.
 //
 // The folder lives in the temporary folder, where anything may happen to a
-// file: a state whose files are found gone or replaced is said to be lost
-// once, and undo and redo step over it from then on. The state shown keeps
+// file: a state whose files are found gone or replaced is told once, by the
+// restore that cannot read it or by the buttons when they find it lost, and
+// undo and redo step over it from then on. The state shown keeps
 // copies of its pictures and writes its files again when they are lost.
 #include "engine/MainWindowServices.h"
 #include "engine/OpenSaveSharePict.h"
 #include "engine/SnapshotFiles.h"
 
 #include "appstate/AppShared.h"
+#include "appstate/FileErrorCodes.h"
 #include "platform/core/FastPng.h"
 #include "platform/core/NilObjectException.h"
 
@@ -84,14 +86,43 @@ void EndAt(QList<T>& list, int last)
     list.resize(last + 1);
 }
 
-void SetUndoRedoButtons()
+void TellFileError(const QString& path, int code)
 {
-    const bool undo = CanUndo();
-    const bool redo = CanRedo();
+    if (App().AfficheFileError)
+        App().AfficheFileError(path, code);
+}
+
+// True when a state from `from` on, going by step, can still be restored. The
+// files found lost on the way to it are forgotten, and the first is kept in
+// lost: its states are stepped over from now on.
+bool Reachable(int from, int step, QString& lost)
+{
+    for (int i = from; HasState(i); i += step) {
+        if (IsRestorable(i))
+            return true;
+        for (const QString& path : {TempoPathsMask[i], TempoPathsPict[i]})
+            if (IsRemembered(path) && !IsAsWritten(path)) {
+                if (lost.isEmpty())
+                    lost = path;
+                ForgetSnapshot(path);
+            }
+    }
+    return false;
+}
+
+// The buttons offer what can still be restored. A file found lost on the way
+// is told, unless the user was just told of another.
+void SetUndoRedoButtons(bool tellLoss = true)
+{
+    QString lost;
+    const bool undo = Reachable(StateIndex - 1, -1, lost);
+    const bool redo = Reachable(StateIndex + 1, 1, lost);
     ControlStates states;
     states[Control::BBUndo] = {SettingOf(undo), SettingOf(undo)};
     states[Control::BBRedo] = {SettingOf(redo), SettingOf(redo)};
     MW().ApplyControls(states);
+    if (tellLoss && !lost.isEmpty())
+        TellFileError(lost, FileError::FileNotFound);
 }
 
 // Drops the states from first on (the redo tail) with every file that no
@@ -131,47 +162,20 @@ void KeepShownStateRestorable()
     WriteAgainWhenLost(TempoPathsPict[n], shown.picture, kPictureStem, n);
 }
 
-// Every state with a file that is no longer the one written is lost: a file
-// shared by several states loses them all at once.
-void ForgetLostFiles()
-{
-    for (int i = 0; i < TempoPathsMask.size(); ++i)
-        for (const QString& path : {TempoPathsMask[i], TempoPathsPict.value(i)})
-            if (!IsAsWritten(path))
-                ForgetSnapshot(path);
-}
-
 // A restore that could not read the file at path: the user is told which, the
 // state shown stays restorable and the buttons say what can still be reached.
 void ReportUnreadableSnapshot(const QString& path, int code)
 {
-    if (App().AfficheFileError)
-        App().AfficheFileError(path, code);
-    // The file is there as written but holds no picture of ours any more.
-    if (code == QFileDevice::ReadError)
+    TellFileError(path, code);
+    // Not the file written, or no picture in it: its states are lost. A file
+    // that could not be opened for want of memory or rights is tried again.
+    if (code == FileError::FileNotFound || code == QFileDevice::ReadError)
         ForgetSnapshot(path);
     KeepShownStateRestorable();
-    ForgetLostFiles();
-    SetUndoRedoButtons();
+    SetUndoRedoButtons(false);
 }
 
 } // namespace
-
-bool CanUndo()
-{
-    for (int i = std::min<qsizetype>(StateIndex, TempoPathsMask.size()) - 1; i >= 0; --i)
-        if (IsRestorable(i))
-            return true;
-    return false;
-}
-
-bool CanRedo()
-{
-    for (int i = std::max(StateIndex + 1, 0); i < TempoPathsMask.size(); ++i)
-        if (IsRestorable(i))
-            return true;
-    return false;
-}
 
 void StoreForUndo()
 {

@@ -865,15 +865,17 @@ void TestUndoStore::sharedPictureReplacedIsWrittenAgain()
     RestoreFromUndo(StateIndex - 1);
     QCOMPARE(StateIndex, 2);
     compareShown(second);
+    QVERIFY(fileErrors_.isEmpty());
+    // State 0 still refers to what is there now, which is not its file: the
+    // step that makes it the next one back says so, and offers no undo.
     RestoreFromUndo(StateIndex - 1);
     QCOMPARE(StateIndex, 1);
     compareShown(first);
-    QVERIFY(fileErrors_.isEmpty());
-    // State 0 still refers to what is there now, which is not its file.
-    RestoreFromUndo(StateIndex - 1);
-    QCOMPARE(StateIndex, 1);
     QCOMPARE(fileErrors_, QStringList{"ZarvoPict_0: 101"});
     compareButtons(false, true);
+    RestoreFromUndo(StateIndex - 1);
+    QCOMPARE(StateIndex, 1);
+    QCOMPARE(fileErrors_.size(), 1);
     QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'|')));
 }
 

@@ -69,16 +69,22 @@ private slots:
     void lostSharedPicture_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("removed") << "removed";
-        QTest::newRow("a link to a copy") << "link";
-        QTest::newRow("a FIFO") << "fifo";
+        QTest::addColumn<bool>("editFirst"); // one more invert before the undo
+        for (const bool editFirst : {false, true}) {
+            const char* when = editFirst ? "an edit, then undo" : "undo";
+            QTest::addRow("removed, %s", when) << "removed" << editFirst;
+            QTest::addRow("a link to a copy, %s", when) << "link" << editFirst;
+            QTest::addRow("a FIFO, %s", when) << "fifo" << editFirst;
+        }
     }
 
-    // The road: the shared picture file goes, undo says so once and
-    // offers nothing more; the next edit undoes back to what was shown.
+    // The road: the shared picture file goes. Undo says so once and
+    // offers nothing more; an edit undoes back to what was shown, whether it
+    // comes before the undo or after.
     void lostSharedPicture()
     {
         QFETCH(QString, kind);
+        QFETCH(bool, editFirst);
         ::MW& w = InvertedTwice();
         QCOMPARE(StateIndex, 2);
         QVERIFY(Offered(w, "BBUndo"));
@@ -93,6 +99,11 @@ private slots:
         else if (kind == "fifo")
             QCOMPARE(::mkfifo(QFile::encodeName(shared).constData(), 0600), 0);
 
+        if (editFirst) {
+            Click(w, "BBInvert");
+            QCOMPARE(StateIndex, 3);
+            QVERIFY(fixture::TakeMessages().isEmpty());
+        }
         Click(w, "BBUndo");
         const QList<platform::MessageBoxRequest> told = fixture::TakeMessages();
         QCOMPARE(told.size(), 1);
@@ -101,7 +112,7 @@ private slots:
         QCOMPARE(StateIndex, 2);
         QCOMPARE(fixture::CanvasShot(w), shown);
         QVERIFY(!Offered(w, "BBUndo"));
-        QVERIFY(!Offered(w, "BBRedo"));
+        QCOMPARE(Offered(w, "BBRedo"), editFirst);
 
         // One more invert, and undo brings back what was shown, exactly.
         Click(w, "BBInvert");
