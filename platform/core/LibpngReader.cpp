@@ -4,7 +4,6 @@
 #include "PngLayout.h"
 
 #include <QColorSpace>
-#include <QFile>
 #include <QPointF>
 
 #include <png.h>
