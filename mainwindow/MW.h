@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/MainWindowPort.h"
+#include "appstate/MainWindowDesign.h"
 #include "engine/DocumentServices.h"
 #include "engine/MainWindowServices.h"
 #include "platform/core/Graphics.h"
@@ -194,8 +195,7 @@ private:
     platform::BevelButton* BBBlur() const;
     platform::BevelButton* BBSharper() const;
 
-    static constexpr int DesignWidth = 620;
-    static constexpr int DesignHeight = 650;
+    static constexpr int DesignWidth = MainWindowDesign::Width, DesignHeight = MainWindowDesign::Height;
 
     explicit MW(QMenuBar* bar);
 
