@@ -1,6 +1,6 @@
 // The window itself: its one instance, its design, its open handler and what
 // the application needs of it.
-#include "MW.h"
+#include "MWControls.h"
 #include "MWControls.h"
 
 #include "controls/CSliderH.h"
@@ -47,10 +47,10 @@ void SetTextColor(QLabel* label, QRgb color)
 
 MW& MW::Instance()
 {
-    return Create(nullptr);
+    return platform::SingleInstance<MW>::Instance([] { return new MW(nullptr); });
 }
 
-MW& MW::Create(QMenuBar* bar)
+MainWindowPort& MW::Create(QMenuBar* bar)
 {
     if (MW* window = Existing()) {
         if (bar)
@@ -82,7 +82,7 @@ MW::MW(QMenuBar* bar)
 
 MW::~MW()
 {
-    if (IndicatorModule::BubbleHost() == IndicatorsOverLay_A())
+    if (IndicatorModule::BubbleHost() == controls_->IndicatorsOverLay_A)
         IndicatorModule::SetBubbleHost(nullptr);
     RiravMask::SetWindowLanguageRoutine(RiravMask::EditorWindow::MW, nullptr);
     OpenSaveSharePict::SetDocumentServices(nullptr);
@@ -141,8 +141,8 @@ void MW::Event_Open()
         height = MWHeightMax;
         side = MWHeightMax - kRoomAroundCanvas;
     }
-    Content()->setFixedSize(DesignWidth, height);
-    CCnvs()->setGeometry(platform::Int((DesignWidth - side) / 2.0), kCanvasTop, side, side);
+    controls_->content->setFixedSize(DesignWidth, height);
+    controls_->CCnvs->setGeometry(platform::Int((DesignWidth - side) / 2.0), kCanvasTop, side, side);
     PlaceLeftColumn();
 
     // Reset with the canvas at its final size: the new backdrop takes it.
@@ -150,23 +150,23 @@ void MW::Event_Open()
     StartUp(this);
     RegisterEffectsView();
 
-    CSliderH1()->Resize(300, 0, 100, QStringLiteral("%"), 10, 1, 0x7F7F7F);
-    CSliderH1()->SetValue(Tolerance);
+    controls_->CSliderH1->Resize(300, 0, 100, QStringLiteral("%"), 10, 1, 0x7F7F7F);
+    controls_->CSliderH1->SetValue(Tolerance);
     PlaceBottomRow();
 
-    RectSubStitutionColor()->setFillColor(kDefaultSubstitutionColor);
+    controls_->RectSubStitutionColor->setFillColor(kDefaultSubstitutionColor);
     const QRgb labelColour = InvertColor(BackColor, false);
-    SetTextColor(LabelSizeX(), labelColour);
-    SetTextColor(LabelSizeY(), labelColour);
+    SetTextColor(controls_->LabelSizeX, labelColour);
+    SetTextColor(controls_->LabelSizeY, labelColour);
 }
 
 void MW::PlaceLeftColumn()
 {
-    BBZazizIrud()->move(BBZazizIrud()->x(), CCnvs()->y() + CCnvs()->height() - 20);
-    QWidget* above = BBZazizIrud();
-    for (QWidget* button : {static_cast<QWidget*>(BBUpdate()), static_cast<QWidget*>(BBPrefs()),
-                            static_cast<QWidget*>(BBHelp()), static_cast<QWidget*>(BBRecents()),
-                            static_cast<QWidget*>(BBAbout())}) {
+    const Controls& ui = *controls_;
+    ui.BBZazizIrud->move(ui.BBZazizIrud->x(), ui.CCnvs->y() + ui.CCnvs->height() - 20);
+    QWidget* above = ui.BBZazizIrud;
+    for (QWidget* button : std::initializer_list<QWidget*>{ui.BBUpdate, ui.BBPrefs, ui.BBHelp, ui.BBRecents,
+                                                           ui.BBAbout}) {
         button->move(button->x(), above->y() - kColumnStep);
         above = button;
     }
@@ -174,30 +174,31 @@ void MW::PlaceLeftColumn()
 
 void MW::PlaceBottomRow()
 {
-    const std::initializer_list<QWidget*> row = {RPickerMin(), RPicker(), RPickerMax(), LabelTolerance(),
-                                                  CSliderH1(), BBGo()};
+    const Controls& ui = *controls_;
+    const std::initializer_list<QWidget*> row = {ui.RPickerMin, ui.RPicker, ui.RPickerMax, ui.LabelTolerance,
+                                                  ui.CSliderH1, ui.BBGo};
     int widths = 0;
     for (QWidget* control : row)
         widths += control->width();
     const int span = widths + 5 * kRowGap;
     int left = platform::Int((DesignWidth - span) / 2.0);
-    const int sliderTop = CCnvs()->y() + CCnvs()->height() + 10;
+    const int sliderTop = ui.CCnvs->y() + ui.CCnvs->height() + 10;
     for (QWidget* control : row) {
-        const int top = control == CSliderH1()
+        const int top = control == ui.CSliderH1
             ? sliderTop
-            : platform::Int(sliderTop + (CSliderH1()->height() - control->height()) / 2.0);
+            : platform::Int(sliderTop + (ui.CSliderH1->height() - control->height()) / 2.0);
         control->move(left, top);
         left += control->width() + kRowGap;
     }
 
     // The progress bar is centred between the colour read-out, where it was
     // designed, and the right edge; then the read-out goes under the swatches.
-    const int x = LabelColor()->x() + LabelColor()->width() + kRowGap;
-    PBMask().move(platform::Int(x + (DesignWidth - x - PBMask().width()) / 2.0),
-                  BBGo()->y() + BBGo()->height() + kRowGap);
-    const int swatches = RPickerMin()->width() + RPicker()->width() + RPickerMax()->width() + 2 * kRowGap;
-    LabelColor()->move(platform::Int(RPickerMin()->x() + (swatches - LabelColor()->width()) / 2.0),
-                       LabelColor()->y());
+    const int x = ui.LabelColor->x() + ui.LabelColor->width() + kRowGap;
+    ui.PBMask->move(platform::Int(x + (DesignWidth - x - ui.PBMask->width()) / 2.0),
+                    ui.BBGo->y() + ui.BBGo->height() + kRowGap);
+    const int swatches = ui.RPickerMin->width() + ui.RPicker->width() + ui.RPickerMax->width() + 2 * kRowGap;
+    ui.LabelColor->move(platform::Int(ui.RPickerMin->x() + (swatches - ui.LabelColor->width()) / 2.0),
+                        ui.LabelColor->y());
 }
 
 // --- What the application needs of the window ------------------------------
@@ -214,12 +215,12 @@ void MW::WhenDrawn(std::function<void()> then)
 
 QRect MW::ContentGeometry() const
 {
-    return {Content()->mapToGlobal(QPoint(0, 0)), Content()->size()};
+    return {controls_->content->mapToGlobal(QPoint(0, 0)), controls_->content->size()};
 }
 
 void MW::MoveContentTo(int left, int top)
 {
-    const QPoint inWindow = Content()->mapTo(this, QPoint(0, 0));
+    const QPoint inWindow = controls_->content->mapTo(this, QPoint(0, 0));
     const QPoint frameToClient = geometry().topLeft() - frameGeometry().topLeft();
     move(QPoint(left, top) - inWindow - frameToClient);
 }
@@ -255,10 +256,11 @@ void MW::RegisterLanguageRoutine()
 
 void MW::ApplyLanguage()
 {
+    QWidget* const content = controls_->content;
     for (const RiravMask::WindowText& text : RiravMask::WindowTexts(RiravMask::EditorWindow::MW)) {
         if (text.property != RiravMask::TextProperty::HelpTag)
             continue;
-        if (QWidget* control = Control(text.control))
+        if (auto* control = content->findChild<QWidget*>(text.control, Qt::FindDirectChildrenOnly))
             control->setToolTip(text.text);
     }
 }

@@ -13,18 +13,15 @@
 #include <memory>
 
 class QAction;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QTimer;
 class QUrl;
 class CSliderH;
-class TIndicatorsOverLay;
 
 namespace platform {
 class BevelButton;
 class Canvas;
-class OvalSwatch;
 class RectangleSwatch;
 class UpDownArrows;
 } // namespace platform
@@ -34,23 +31,23 @@ class UpDownArrows;
 // and the command buttons. One instance for the whole run.
 //
 // The window lays its controls on a fixed-size content widget under the menu
-// bar, at the coordinates they are designed with. It is the engine's window
-// (MainWindowServices, registered with OpenSaveSharePict::StartUp when it
-// opens), the one of its open and save commands (DocumentServices) and the
-// application's main window (MainWindowPort).
+// bar, at the coordinates they are designed with. Its controls, its state and
+// its handlers are its own (MWControls.h holds the controls); others reach it
+// only through what they need of it: the engine through MainWindowServices
+// (registered with OpenSaveSharePict::StartUp when it opens), the open and
+// save commands through DocumentServices (OpenSaveSharePict::
+// SetDocumentServices) and the application through MainWindowPort (Create).
 class MW : public QMainWindow,
-           public MainWindowServices,
-           public DocumentServices,
-           public MainWindowPort {
+           private MainWindowServices,
+           private DocumentServices,
+           private MainWindowPort {
     Q_OBJECT
 public:
-    // The window's background colour.
-    static constexpr QRgb BackColor = 0x3F3F3F;
-
     // The window, built (and opened, hidden) on the first call.
     static MW& Instance();
-    // Builds the window with the application's menu bar, which it then owns.
-    static MW& Create(QMenuBar* bar);
+    // Builds the window with the application's menu bar, which it then owns;
+    // what the application needs of its main window.
+    static MainWindowPort& Create(QMenuBar* bar);
     // The window when it exists, else null; never builds it (shutdown paths).
     static MW* Existing();
 
@@ -60,79 +57,47 @@ public:
 
     ~MW() override;
 
-    // --- The controls, named as they are; the tests drive them -----------------
-    platform::Canvas* CCnvs() const;
-    platform::BevelButton* BBOpen() const;
-    platform::BevelButton* BBPicker() const;
-    QLabel* LabelColor() const;
-    platform::RectangleSwatch* RPicker() const;
-    platform::Canvas* CBgk() const;
-    platform::BevelButton* BBShapeKind() const;
-    platform::Canvas* BBToolMode() const;
-    platform::BevelButton* BBGo() const;
-    CSliderH* CSliderH1() const;
-    QLabel* LabelTolerance() const;
-    platform::RectangleSwatch* RPickerMax() const;
-    platform::RectangleSwatch* RPickerMin() const;
-    platform::BevelButton* BBWork() const;
-    QLabel* LabelSizeX() const;
-    platform::UpDownArrows* UDX() const;
-    platform::UpDownArrows* UDY() const;
-    QLabel* LabelSizeY() const;
-    platform::BevelButton* BBUndo() const;
-    platform::BevelButton* BBRedo() const;
-    platform::BevelButton* BBGetCrop() const;
-    platform::BevelButton* BBInvert() const;
-    platform::BevelButton* BBSaveAs() const;
-    platform::BevelButton* BBUpdate() const;
-    platform::BevelButton* BBPrefs() const;
-    platform::BevelButton* BBHelp() const;
-    QTimer* TimerPicker() const;
-    platform::BevelButton* BBRecents() const;
-    platform::BevelButton* BBVignette() const;
-    platform::BevelButton* BBMirror() const;
-    platform::RectangleSwatch* RectColorToChange() const;
-    platform::RectangleSwatch* RectSubStitutionColor() const;
-    platform::BevelButton* BBIndic() const;
-    platform::BevelButton* BBAbout() const;
-    platform::BevelButton* BBEraseMask() const;
-    platform::BevelButton* BBZazizIrud() const;
-    TIndicatorsOverLay* IndicatorsOverLay_A() const;
-    platform::OvalSwatch* OvalIntant() const;
-    platform::OvalSwatch* OvalPerm() const;
+    // The application's last start-up step: the quick-help hint built and started.
+    void LaunchIntroTour();
+    // Paints a 32 x 32 swatch canvas: the checkerboard or c, framed in black;
+    // c is left as the drawing colour of the canvas's own context.
+    void SetRectColor(bool transparent, QRgb c, platform::Canvas& cnv);
 
-    // The widget the controls stand on, 620 wide, under the menu bar.
-    QWidget* Content() const;
-    // A control by its name; null for a name the window does not hold.
-    QWidget* Control(const QString& name) const;
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // --- Properties shared with the engine and the dialogs -----------------
-    // (BgkTransparentOn, BgkColor, MWHeightMax, XDown and YDown come with
-    // MainWindowServices.)
+private:
+    // The content widget and the control pointers (MWControls.h).
+    struct Controls;
+
+    // The window's background colour.
+    static constexpr QRgb BackColor = 0x3F3F3F;
+    static constexpr int DesignWidth = MainWindowDesign::Width, DesignHeight = MainWindowDesign::Height;
+
+    explicit MW(QMenuBar* bar);
+
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void RegisterLanguageRoutine();
+    void ApplyLanguage();
+
+    // --- The window's state -------------------------------------------------
+    // (BgkTransparentOn, BgkColor, MWHeightMax, XDown and YDown it shares with
+    // the engine, through MainWindowServices.)
     bool Inside = false;            // the pointer is over the canvas
     bool DragIsOn = false;          // an oval or rectangle stroke is under way
     bool ShiftOn = false;           // fast step of the tool-size arrows
     int MousePosX = 0, MousePosY = 0;
-    QRgb MouseColor = 0x000000;
+    QRgb MouseColor = 0x000000;     // the displayed canvas under the pointer
     bool MousePickerIsFree = false; // the picker overlay may be drawn
     bool MouseWorkIsFree = false;   // the tool overlay may be drawn
-    QRgb DragColor = 0x000000;
-
-    // --- The window's own operations ---------------------------------------
-    // The commit of an edit, plain and with the picture first copied for the
-    // mirror dialog.
-    void CommitEdit();
-    void CommitEditWithPictureCopy();
-    // The unchanged result shown again over a new background.
-    void RedisplayCanvas();
-    // The colour of the tools' echo on the canvas, for the tool kind and the
-    // background.
-    void SetDragColor();
-    // Paints a 32 x 32 swatch canvas: the checkerboard or c, framed in black;
-    // c is left as the drawing colour of the canvas's own context.
-    void SetRectColor(bool transparent, QRgb c, platform::Canvas& cnv);
-    // The application's last start-up step: the quick-help hint built and started.
-    void LaunchIntroTour();
+    QRgb DragColor = 0x000000;      // the tools' echo on the canvas
 
     // --- MainWindowServices ------------------------------------------------
     int CanvasWidth() const override;
@@ -179,34 +144,16 @@ public:
     void SetFocus() override;
     void WhenDrawn(std::function<void()> then) override;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    // The content widget and the control pointers (MWControls.h).
-    struct Controls;
-
-    // The accessors of the controls that only the window itself reaches.
-    platform::BevelButton* BBHasChanged() const;
-    platform::BevelButton* BBBlur() const;
-    platform::BevelButton* BBSharper() const;
-
-    static constexpr int DesignWidth = MainWindowDesign::Width, DesignHeight = MainWindowDesign::Height;
-
-    explicit MW(QMenuBar* bar);
-
-    void Layout();
-    void CreateControls();
-    void _CreateControls0();
-    void _CreateControls1();
-    void RegisterLanguageRoutine();
-    void ApplyLanguage();
-
     // --- Own methods -------------------------------------------------------
+    // The commit of an edit, plain and with the picture first copied for the
+    // mirror dialog.
+    void CommitEdit();
+    void CommitEditWithPictureCopy();
+    // The unchanged result shown again over a new background.
+    void RedisplayCanvas();
+    // The colour of the tools' echo on the canvas, for the tool kind and the
+    // background.
+    void SetDragColor();
     // Clears g with the background: the checkerboard, or BgkColor over the
     // canvas's size.
     void CLS(platform::Graphics& g);

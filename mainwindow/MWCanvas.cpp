@@ -1,6 +1,6 @@
 // The canvas's background, the commit of an edit, and what the engine reaches
 // of the window's controls.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "appstate/AppShared.h"
 #include "appstate/InterfacePictures.h"
@@ -26,15 +26,16 @@ void MW::CLS(platform::Graphics& g)
         return;
     }
     g.setForeColor(BgkColor);
-    g.fillRect(0, 0, CCnvs()->width(), CCnvs()->height());
+    g.fillRect(0, 0, controls_->CCnvs->width(), controls_->CCnvs->height());
 }
 
 void MW::CLS()
 {
-    CCnvs()->setBackdrop(platform::Picture::Create(CCnvs()->width(), CCnvs()->height()));
+    platform::Canvas& canvas = *controls_->CCnvs;
+    canvas.setBackdrop(platform::Picture::Create(canvas.width(), canvas.height()));
     platform::Graphics back = BackG();
     CLS(back);
-    CLS(CCnvs()->graphics());
+    CLS(canvas.graphics());
 }
 
 void MW::CommitShow()
@@ -74,36 +75,41 @@ void MW::RedisplayCanvas()
 
 int MW::CanvasWidth() const
 {
-    return CCnvs()->width();
+    return controls_->CCnvs->width();
 }
 
 int MW::CanvasHeight() const
 {
-    return CCnvs()->height();
+    return controls_->CCnvs->height();
 }
 
 platform::Graphics MW::BackG()
 {
-    platform::Picture& backdrop = platform::Deref(CCnvs()->backdrop(), "canvas without backdrop");
+    platform::Picture& backdrop = platform::Deref(controls_->CCnvs->backdrop(), "canvas without backdrop");
     platform::Graphics g = backdrop.graphics();
     // Drawing into the backdrop shows at the next paint.
-    g.setChangedHook([canvas = CCnvs()] { canvas->update(); });
+    g.setChangedHook([canvas = controls_->CCnvs] { canvas->update(); });
     return g;
 }
 
 platform::Graphics MW::CnvG()
 {
-    return CCnvs()->graphics();
+    return controls_->CCnvs->graphics();
 }
 
 void MW::CanvasSurfaceChanged()
 {
-    CCnvs()->update();
+    controls_->CCnvs->update();
 }
 
 void MW::WipeCanvasSurface()
 {
-    CCnvs()->repaintFromBackdrop();
+    controls_->CCnvs->repaintFromBackdrop();
+}
+
+platform::ProgressBarAdaptor& MW::PBMask()
+{
+    return *controls_->PBMask;
 }
 
 // --- Swatches and labels --------------------------------------------------------
@@ -121,73 +127,74 @@ void PaintSwatch(platform::RectangleSwatch* swatch, QRgb c)
 
 QRgb MW::RPickerColor() const
 {
-    return RPicker()->fillColor() & 0xFFFFFFu;
+    return controls_->RPicker->fillColor() & 0xFFFFFFu;
 }
 
 void MW::SetRPickerColor(QRgb c)
 {
-    PaintSwatch(RPicker(), c);
+    PaintSwatch(controls_->RPicker, c);
 }
 
 void MW::SetRPickerMinColor(QRgb c)
 {
-    PaintSwatch(RPickerMin(), c);
+    PaintSwatch(controls_->RPickerMin, c);
 }
 
 void MW::SetRPickerMaxColor(QRgb c)
 {
-    PaintSwatch(RPickerMax(), c);
+    PaintSwatch(controls_->RPickerMax, c);
 }
 
 void MW::SetBGKColor()
 {
     constexpr int kSide = 32;
+    platform::Canvas& swatch = *controls_->CBgk;
     if (BgkTransparentOn) {
         // A private backdrop: the shared interface picture is never painted into.
-        CBgk()->setBackdrop(platform::Picture::Create(kSide, kSide));
+        swatch.setBackdrop(platform::Picture::Create(kSide, kSide));
         if (const platform::PictureRef checkerboard = Transparent32x32()) {
-            platform::Deref(CBgk()->backdrop()).graphics().drawPicture(*checkerboard, 0, 0);
-            CBgk()->graphics().drawPicture(*checkerboard, 0, 0);
+            platform::Deref(swatch.backdrop()).graphics().drawPicture(*checkerboard, 0, 0);
+            swatch.graphics().drawPicture(*checkerboard, 0, 0);
         }
     } else {
-        platform::Picture& backdrop = platform::Deref(CBgk()->backdrop(), "background swatch without backdrop");
+        platform::Picture& backdrop = platform::Deref(swatch.backdrop(), "background swatch without backdrop");
         platform::Graphics g = backdrop.graphics();
         g.setForeColor(BgkColor);
         g.fillRect(0, 0, kSide, kSide);
         // The checkerboard left on the swatch's surface would hide the colour.
-        CBgk()->repaintFromBackdrop();
+        swatch.repaintFromBackdrop();
     }
-    platform::Graphics& own = CBgk()->graphics();
-    platform::Graphics back = platform::Deref(CBgk()->backdrop()).graphics();
+    platform::Graphics& own = swatch.graphics();
+    platform::Graphics back = platform::Deref(swatch.backdrop()).graphics();
     for (platform::Graphics* g : {&own, &back}) {
         g->setPenSize(1, 1);
         g->setForeColor(0x7F7F7F);
     }
     own.drawRect(0, 0, kSide, kSide);
     back.drawRect(0, 0, kSide, kSide);
-    CBgk()->update();
+    swatch.update();
 }
 
 void MW::SetLabelColorText(const QString& text)
 {
-    LabelColor()->setText(text);
+    controls_->LabelColor->setText(text);
 }
 
 void MW::SetLabelToleranceText(const QString& text)
 {
-    LabelTolerance()->setText(text);
+    controls_->LabelTolerance->setText(text);
 }
 
 void MW::SetLabelSizeXText(const QString& text)
 {
-    LabelSizeX()->setText(text);
-    LabelSizeX()->repaint();
+    controls_->LabelSizeX->setText(text);
+    controls_->LabelSizeX->repaint();
 }
 
 void MW::SetLabelSizeYText(const QString& text)
 {
-    LabelSizeY()->setText(text);
-    LabelSizeY()->repaint();
+    controls_->LabelSizeY->setText(text);
+    controls_->LabelSizeY->repaint();
 }
 
 // --- The controls' states the engine decides -------------------------------------
@@ -205,12 +212,13 @@ platform::PictureRef MW::IconPicture(int icon)
 
 void MW::ApplyControls(const ControlStates& states)
 {
+    const Controls& ui = *controls_;
     QWidget* const controls[kControlCount] = {
-        BBPicker(), BBToolMode(), BBShapeKind(), BBVignette(), BBMirror(), BBWork(),
-        LabelSizeX(), LabelSizeY(), UDX(), UDY(), BBIndic(), BBEraseMask(), OvalIntant(), OvalPerm(),
-        RectColorToChange(), RectSubStitutionColor(), RPickerMin(), RPicker(), RPickerMax(),
-        LabelTolerance(), CSliderH1(), BBGo(), BBSaveAs(), BBHasChanged(),
-        BBUndo(), BBBlur(), BBInvert(), BBSharper(), BBRedo(), CBgk(), BBGetCrop()};
+        ui.BBPicker, ui.BBToolMode, ui.BBShapeKind, ui.BBVignette, ui.BBMirror, ui.BBWork,
+        ui.LabelSizeX, ui.LabelSizeY, ui.UDX, ui.UDY, ui.BBIndic, ui.BBEraseMask, ui.OvalIntant, ui.OvalPerm,
+        ui.RectColorToChange, ui.RectSubStitutionColor, ui.RPickerMin, ui.RPicker, ui.RPickerMax,
+        ui.LabelTolerance, ui.CSliderH1, ui.BBGo, ui.BBSaveAs, ui.BBHasChanged,
+        ui.BBUndo, ui.BBBlur, ui.BBInvert, ui.BBSharper, ui.BBRedo, ui.CBgk, ui.BBGetCrop};
     for (int k = 0; k < kControlCount; ++k) {
         const ControlState& state = states.rows[k];
         QWidget* control = controls[k];
@@ -223,5 +231,5 @@ void MW::ApplyControls(const ControlStates& states)
                 button->setIconPicture(IconPicture(static_cast<int>(state.icon)));
     }
     if (states.redrawWindow)
-        Content()->repaint();
+        ui.content->repaint();
 }

@@ -1,6 +1,6 @@
 // The canvas's pointer handlers: the crop phase here, the picker and the
 // drawing tools otherwise.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "engine/OpenSaveSharePict.h"
 #include "platform/widgets/Canvas.h"

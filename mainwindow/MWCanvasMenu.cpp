@@ -1,9 +1,10 @@
 // The canvas's contextual menu while the colour picker is on: the colour under
 // the pointer becomes the reference colour, and the local actions of the tool
 // kind are offered at that point. Every action ends in one committed edit.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "appstate/InterfacePictures.h"
+#include "engine/MainWindowServices.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravMask.h"
 #include "mainwindow/ColorText.h"
@@ -63,19 +64,23 @@ platform::Graphics PictureG()
     return platform::Deref(CurrentPicture, "no working picture").graphics();
 }
 
-QRgb SubstitutionColor(::MW& w)
-{
-    return w.RectSubStitutionColor()->fillColor() & 0xFFFFFFu;
-}
+// What the actions use of the window: its engine side (the point the menu was
+// built for, the reference swatch, the canvas's size) and the two swatches'
+// colours at the moment of the choice.
+struct MenuContext {
+    MainWindowServices& window;
+    QRgb substitution;
+    QRgb toChange;
+};
 
 // --- The actions, at the point the menu was built for; the commit follows -----
 
-void EraseInTool(::MW& w)
+void EraseInTool(MenuContext& m)
 {
     platform::Graphics g = platform::Deref(CurrentMask, "no working mask").graphics();
     g.setForeColor(ModeEraser == 1 ? kWhite : kBlack);
-    const int left = platform::Int(w.XDown - ToolSizeX / 2.0);
-    const int top = platform::Int(w.YDown - ToolSizeY / 2.0);
+    const int left = platform::Int(m.window.XDown - ToolSizeX / 2.0);
+    const int top = platform::Int(m.window.YDown - ToolSizeY / 2.0);
     // The segment erases an oval too.
     if (ModeShape == kRectangleShape)
         g.fillRect(left, top, ToolSizeX, ToolSizeY);
@@ -83,31 +88,31 @@ void EraseInTool(::MW& w)
         g.fillOval(left, top, ToolSizeX, ToolSizeY);
 }
 
-void FloodFillAtPoint(::MW& w)
+void FloodFillAtPoint(MenuContext& m)
 {
     platform::Graphics gPict = PictureG();
     platform::Graphics gMask = platform::Deref(CurrentMask, "no working mask").graphics();
-    FloodFill(w.XDown, w.YDown, gPict, gMask);
+    FloodFill(m.window.XDown, m.window.YDown, gPict, gMask);
 }
 
-void ColorFillAtPoint(::MW& w)
+void ColorFillAtPoint(MenuContext& m)
 {
     platform::Graphics g = PictureG();
-    ColorFill(w.XDown, w.YDown, g, SubstitutionColor(w));
+    ColorFill(m.window.XDown, m.window.YDown, g, m.substitution);
 }
 
-void ColorizeInTool(::MW& w)
+void ColorizeInTool(MenuContext& m)
 {
     platform::Graphics g = PictureG();
-    Colorize(g, SubstitutionColor(w), w.XDown, w.YDown, ToolSizeX, ToolSizeY);
+    Colorize(g, m.substitution, m.window.XDown, m.window.YDown, ToolSizeX, ToolSizeY);
 }
 
-void ChangeColorIn(::MW& w, bool wholePicture)
+void ChangeColorIn(MenuContext& m, bool wholePicture)
 {
-    const QRgb toChange = w.RectColorToChange()->fillColor() & 0xFFFFFFu;
-    const QRgb substitute = SubstitutionColor(w);
+    const QRgb toChange = m.toChange;
+    const QRgb substitute = m.substitution;
     // The range is centred on the colour to change, not on the one just clicked.
-    w.SetRPickerColor(toChange);
+    m.window.SetRPickerColor(toChange);
     SetTolerance();
     platform::Graphics g = PictureG();
     if (wholePicture) {
@@ -116,22 +121,22 @@ void ChangeColorIn(::MW& w, bool wholePicture)
             int shape;
             ~RestoreShape() { ModeShape = shape; }
         } restore{std::exchange(ModeShape, kRectangleShape)};
-        const int width = w.CanvasWidth(), height = w.CanvasHeight();
+        const int width = m.window.CanvasWidth(), height = m.window.CanvasHeight();
         ChangeColor(g, toChange, substitute, platform::Int(width / 2.0), platform::Int(height / 2.0),
                     width, height);
     } else {
-        ChangeColor(g, toChange, substitute, w.XDown, w.YDown, ToolSizeX, ToolSizeY);
+        ChangeColor(g, toChange, substitute, m.window.XDown, m.window.YDown, ToolSizeX, ToolSizeY);
     }
 }
 
-void ChangeColorInTool(::MW& w)
+void ChangeColorInTool(MenuContext& m)
 {
-    ChangeColorIn(w, false);
+    ChangeColorIn(m, false);
 }
 
-void ChangeColorEverywhere(::MW& w)
+void ChangeColorEverywhere(MenuContext& m)
 {
-    ChangeColorIn(w, true);
+    ChangeColorIn(m, true);
 }
 
 enum class Ending {
@@ -142,7 +147,7 @@ enum class Ending {
 
 struct MenuAction {
     const char* tag;
-    void (*run)(::MW&);
+    void (*run)(MenuContext&);
     Ending ending;
 };
 
@@ -166,7 +171,7 @@ void MW::CCnvs_ConstructContextualMenu(platform::Canvas& c, QMenu& base, int x, 
     // Wipes the picker overlay; the colour is read from the displayed composite.
     c.repaintFromBackdrop();
     const QRgb colour = BackdropPixel(x, y);
-    LabelColor()->setText(ColorText(colour));
+    controls_->LabelColor->setText(ColorText(colour));
     SetRPickerColor(colour);
     ColorsToMaskInited = true;
     SetTolerance();
@@ -185,7 +190,9 @@ void MW::CCnvs_ContextualMenuAction(platform::Canvas&, QAction& item)
         if (tag != QLatin1String(action.tag))
             continue;
         RunEngine([this, &action] {
-            action.run(*this);
+            MenuContext context{*this, SubstitutionColor(),
+                                controls_->RectColorToChange->fillColor() & 0xFFFFFFu};
+            action.run(context);
             switch (action.ending) {
             case Ending::Commit:
                 CommitEdit();

@@ -1,6 +1,6 @@
 // The command buttons and the tolerance slider: each stops a running tour,
 // then runs one routine of the engine or of the application.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "appstate/AppShared.h"
 #include "controls/CSliderH.h"

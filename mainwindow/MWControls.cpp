@@ -43,7 +43,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect rect, const QString& 
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(kWhite));
-    palette.setColor(QPalette::Window, QColor(MW::BackColor));
+    // Opaque labels stand on the window's own background.
+    palette.setColor(QPalette::Window, parent->palette().color(QPalette::Window));
     label->setPalette(palette);
     label->setAutoFillBackground(!transparent);
     if (textSize > 0) {
@@ -145,8 +146,8 @@ void MW::_CreateControls0()
     ctl.BBToolMode->MouseDown = [this](Canvas& c, int x, int y) { return BBToolMode_MouseDown(c, x, y); };
     ctl.BBGo = bevel("BBGo", {509, 578, 32, 32}, Mask(), true, true, &MW::BBGo_Action, this);
     ctl.CSliderH1 = Place(new CSliderH(w), "CSliderH1", {204, 578, 300, 29}, true);
-    connect(CSliderH1(), &CSliderH::ValueChanged, this,
-            [this](double value) { CSliderH1_ValueChanged(*CSliderH1(), value); });
+    connect(controls_->CSliderH1, &CSliderH::ValueChanged, this,
+            [this](double value) { CSliderH1_ValueChanged(*controls_->CSliderH1, value); });
     ctl.LabelTolerance = MakeLabel(w, "LabelTolerance", {100, 583, 79, 20}, QStringLiteral("Tolerance"),
                                    Qt::AlignRight, false, 0, true);
     ctl.RPickerMax = MakeSwatch(w, "RPickerMax", {84, 580, 20, 20}, kWhite, false);
@@ -206,7 +207,7 @@ void MW::_CreateControls1()
     ctl.TimerPicker->setObjectName(QStringLiteral("TimerPicker"));
     ctl.TimerPicker->setSingleShot(false);
     ctl.TimerPicker->setInterval(10);
-    connect(TimerPicker(), &QTimer::timeout, this, [this] { TimerPicker_Action(*TimerPicker()); });
+    connect(ctl.TimerPicker, &QTimer::timeout, this, [this] { TimerPicker_Action(*controls_->TimerPicker); });
     ctl.TimerPicker->start();
 
     ctl.BBRecents = bevel("BBRecents", {14, 392, 32, 32}, IconeClock32x32(), true, &MW::BBRecents_Action);
@@ -232,7 +233,7 @@ void MW::_CreateControls1()
         Place(new TIndicatorsOverLay(w), "IndicatorsOverLay_A", {291, 543, 115, 15}, false);
     ctl.IndicatorsOverLay_A->JustifType = 0;
     ctl.IndicatorsOverLay_A->TextWidth = 0;
-    IndicatorModule::SetBubbleHost(IndicatorsOverLay_A());
+    IndicatorModule::SetBubbleHost(controls_->IndicatorsOverLay_A);
 
     ctl.OvalIntant = MakeLight(w, "OvalIntant", {576, 420, 32, 32});
     ctl.OvalPerm = MakeLight(w, "OvalPerm", {576, 456, 32, 32});

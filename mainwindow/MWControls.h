@@ -1,9 +1,17 @@
 #pragma once
 
 // The window's own part: the widget it lays its controls on and the controls
-// themselves, one pointer each, in creation order. Only the window's sources
-// include this header; everyone else reaches a control through its accessor.
+// themselves, one pointer each, in creation order. Every source of the window
+// includes this header and uses the controls directly; nothing outside the
+// window reaches them (tests find them by their object names).
 #include "MW.h"
+
+class QLabel;
+class TIndicatorsOverLay;
+
+namespace platform {
+class OvalSwatch;
+} // namespace platform
 
 struct MW::Controls {
     QWidget* content = nullptr;

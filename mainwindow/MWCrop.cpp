@@ -1,7 +1,7 @@
 // The crop frame on the canvas: while a picture waits for its crop, the
 // canvas's pointer handlers find the part of the frame under the pointer and
 // move a corner or the whole square; the engine clamps and draws the frame.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "engine/OpenSaveSharePict.h"
 #include "platform/widgets/Canvas.h"
@@ -66,10 +66,10 @@ bool MW::CropPress(int x, int y)
 void MW::CropHover(int x, int y)
 {
     if (!CropPress(x, y)) {
-        CCnvs()->setMouseCursor(platform::MouseCursor::Arrow);
+        controls_->CCnvs->setMouseCursor(platform::MouseCursor::Arrow);
         return;
     }
-    CCnvs()->setMouseCursor(platform::MouseCursor::OpenHand);
+    controls_->CCnvs->setMouseCursor(platform::MouseCursor::OpenHand);
     DrawCropRect();
 }
 
@@ -97,7 +97,7 @@ void MW::CropDrag(int x, int y)
     }
     XDown = x;
     YDown = y;
-    CCnvs()->setMouseCursor(platform::MouseCursor::ClosedHand);
+    controls_->CCnvs->setMouseCursor(platform::MouseCursor::ClosedHand);
     DrawCropRect();
 }
 
@@ -105,5 +105,5 @@ void MW::CropRelease()
 {
     DragSelect = None;
     DrawCropRect();
-    CCnvs()->setMouseCursor(platform::MouseCursor::Arrow);
+    controls_->CCnvs->setMouseCursor(platform::MouseCursor::Arrow);
 }

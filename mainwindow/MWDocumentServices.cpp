@@ -1,6 +1,6 @@
 // What the engine's open and save commands and fills ask of the window: the
 // dialogs, the neighbours, the slider and the beep.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "appstate/AppShared.h"
 #include "appstate/FilePict.h"
@@ -53,7 +53,7 @@ void MW::AddRecent(const QString& absolutePath)
 // The mirror dialog keeps this flag; it comes with that dialog.
 void MW::SetToleranceSliderValue(int v)
 {
-    CSliderH1()->SetValue(v);
+    controls_->CSliderH1->SetValue(v);
 }
 
 void MW::Beep()

@@ -1,7 +1,7 @@
 // The canvas outside the crop phase: the read-outs under the pointer, the
 // pointer entering and leaving, the pick and the three drawing tools. Every
 // stroke or segment a tool makes is one undo step.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "engine/OpenSaveSharePict.h"
 #include "platform/core/NilObjectException.h"
@@ -50,13 +50,13 @@ void FillShape(platform::Graphics& g, const QRect& box)
 
 QRgb MW::SubstitutionColor() const
 {
-    return RectSubStitutionColor()->fillColor() & 0xFFFFFFu;
+    return controls_->RectSubStitutionColor->fillColor() & 0xFFFFFFu;
 }
 
 void MW::ShowReadOuts(int x, int y)
 {
     MouseColor = BackdropPixel(x, y);
-    OvalIntant()->setFillColor(MouseColor);
+    controls_->OvalIntant->setFillColor(MouseColor);
     if (CurrentMask) {
         const platform::Picture& mask = *CurrentMask;
         // Outside the mask (the crop phase's fitted copy may be smaller) reads as opaque.
@@ -69,7 +69,7 @@ void MW::ShowReadOuts(int x, int y)
         case 2: green = SubstitutionColor() != MouseColor && m == kBlack; break;
         default: break;
         }
-        OvalPerm()->setFillColor(green ? kGreen : kRed);
+        controls_->OvalPerm->setFillColor(green ? kGreen : kRed);
     }
     MousePosX = x;
     MousePosY = y;
@@ -78,14 +78,14 @@ void MW::ShowReadOuts(int x, int y)
 void MW::PointerEntered()
 {
     Inside = true;
-    CCnvs()->setMouseCursor(PickerOn ? platform::MouseCursor::Blank : platform::MouseCursor::Arrow);
+    controls_->CCnvs->setMouseCursor(PickerOn ? platform::MouseCursor::Blank : platform::MouseCursor::Arrow);
 }
 
 void MW::PointerLeft()
 {
     // A stroke under way goes on, and the overlays stay as they are.
     Inside = false;
-    LabelColor()->setText(QString());
+    controls_->LabelColor->setText(QString());
 }
 
 bool MW::ToolPress(platform::Canvas& canvas, int x, int y)
@@ -106,7 +106,7 @@ bool MW::ToolPress(platform::Canvas& canvas, int x, int y)
 
     const int pen = SegmentPen();
     const QRect dot = ToolBox(x, y, pen, pen);
-    platform::Graphics& surface = CCnvs()->graphics();
+    platform::Graphics& surface = controls_->CCnvs->graphics();
     if (!TraitStart) {
         // The first point: a dot on the canvas only.
         XDown = x;
@@ -147,7 +147,7 @@ void MW::ToolDrag(int x, int y)
     DragIsOn = true;
     SetDragColor();
     const QRect box = ToolBox(x, y, ToolSizeX, ToolSizeY);
-    platform::Graphics& surface = CCnvs()->graphics();
+    platform::Graphics& surface = controls_->CCnvs->graphics();
     if (ModeEraser == 2) {
         platform::Graphics g = platform::Deref(CurrentPicture).graphics();
         g.setForeColor(SubstitutionColor());

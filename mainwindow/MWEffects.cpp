@@ -1,6 +1,6 @@
 // The vignette and mirror buttons: their dialogs run over the window and, when
 // accepted, the effect is committed as one edit.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "effects/EffectRuns.h"
 #include "effects/EffectsHost.h"
@@ -15,7 +15,8 @@ using namespace OpenSaveSharePict;
 void MW::RegisterEffectsView()
 {
     EffectsHost::SetMainWindowView([this] {
-        return EffectsHost::MainWindowView{ContentGeometry(), CCnvs()->size(), BBZazizIrud()->toolTip()};
+        return EffectsHost::MainWindowView{ContentGeometry(), controls_->CCnvs->size(),
+                                           controls_->BBZazizIrud->toolTip()};
     });
 }
 

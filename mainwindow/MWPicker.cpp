@@ -1,6 +1,6 @@
 // The colour picker: its button, the pick on the canvas and the two sequences
 // that switch it on and off.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "mainwindow/ColorText.h"
 #include "engine/OpenSaveSharePict.h"
@@ -18,9 +18,9 @@ void MW::PickerOnSteps()
 {
     PickerOn = true;
     // The canvas's enter handler hides the pointer; the overlay stands in for it.
-    CCnvs()->setMouseCursor(platform::MouseCursor::Arrow);
-    RPicker()->setVisible(true);
-    TimerPicker()->start();
+    controls_->CCnvs->setMouseCursor(platform::MouseCursor::Arrow);
+    controls_->RPicker->setVisible(true);
+    controls_->TimerPicker->start();
     // The overlay waits until the pointer comes into the canvas again.
     Inside = false;
     WorkOn = false;
@@ -31,9 +31,9 @@ void MW::PickerOnSteps()
 void MW::PickerOffSteps()
 {
     PickerOn = false;
-    CCnvs()->setMouseCursor(platform::MouseCursor::Arrow);
-    RPicker()->setVisible(ColorsToMaskInited);
-    TimerPicker()->stop();
+    controls_->CCnvs->setMouseCursor(platform::MouseCursor::Arrow);
+    controls_->RPicker->setVisible(ColorsToMaskInited);
+    controls_->TimerPicker->stop();
     MousePickerIsFree = false;
 }
 
@@ -41,7 +41,7 @@ void MW::BBPicker_Action(platform::BevelButton&)
 {
     IndicatorModule::StopIndicator();
     const bool on = !PickerOn;
-    CCnvs()->repaintFromBackdrop();
+    controls_->CCnvs->repaintFromBackdrop();
     if (on)
         PickerOnSteps();
     else
@@ -53,23 +53,23 @@ void MW::PickColorAt(int x, int y)
     // The colour as displayed, background included.
     const QRgb c = BackdropPixel(x, y);
     if (WaitingForSubstitutionColor) {
-        RectSubStitutionColor()->setFillColor(c);
+        controls_->RectSubStitutionColor->setFillColor(c);
         SubstitutionColorDefined = true;
     }
     if (WaitingForColorToChange) {
-        RectColorToChange()->setFillColor(c);
+        controls_->RectColorToChange->setFillColor(c);
         ColorToChangeDefined = true;
     }
     // The waiting flags stay: every later pick sets that swatch too.
     ShowIndicIcon();
 
     PickerOn = false;
-    CCnvs()->setMouseCursor(platform::MouseCursor::Arrow);
-    TimerPicker()->stop();
+    controls_->CCnvs->setMouseCursor(platform::MouseCursor::Arrow);
+    controls_->TimerPicker->stop();
     MousePickerIsFree = false;
-    CCnvs()->repaintFromBackdrop();
+    controls_->CCnvs->repaintFromBackdrop();
 
-    LabelColor()->setText(ColorText(c));
+    controls_->LabelColor->setText(ColorText(c));
     SetRPickerColor(c);
     ColorsToMaskInited = true;
     SetTolerance();
@@ -78,7 +78,7 @@ void MW::PickColorAt(int x, int y)
 
 QRgb MW::BackdropPixel(int x, int y) const
 {
-    const platform::PictureRef& backdrop = CCnvs()->backdrop();
+    const platform::PictureRef& backdrop = controls_->CCnvs->backdrop();
     if (!backdrop || !backdrop->image().rect().contains(x, y))
         return 0x000000;
     return backdrop->constScanLine(y)[x] & 0xFFFFFFu;

@@ -1,7 +1,7 @@
 // The feedback that follows the pointer over the canvas while the picker or a
 // drawing tool is armed. It is drawn on the canvas's transient surface only, so
 // repainting the canvas from its backdrop wipes it.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "appstate/InterfacePictures.h"
 #include "mainwindow/ColorText.h"
@@ -48,8 +48,8 @@ void MW::AffichePicker()
         return;
     WorkOn = false;
     SetBBWork();
-    CCnvs()->repaintFromBackdrop();
-    platform::Graphics& g = CCnvs()->graphics();
+    controls_->CCnvs->repaintFromBackdrop();
+    platform::Graphics& g = controls_->CCnvs->graphics();
     if (const platform::PictureRef eyeDropper = Tools_Picker())
         g.drawPicture(*eyeDropper, MousePosX - 5, MousePosY - 25);
     g.setPenSize(1, 1);
@@ -59,7 +59,7 @@ void MW::AffichePicker()
         g.drawRect(box.x(), box.y(), box.width(), box.height());
     else
         g.drawOval(box.x(), box.y(), box.width(), box.height());
-    LabelColor()->setText(ColorText(MouseColor));
+    controls_->LabelColor->setText(ColorText(MouseColor));
     // Until a first pick the reference swatch previews the colour under the pointer.
     if (!ColorsToMaskInited)
         SetRPickerColor(MouseColor);
@@ -71,11 +71,11 @@ void MW::AfficheWork()
         return;
     PickerOn = false;
     SetDragColor();
-    platform::Graphics& g = CCnvs()->graphics();
+    platform::Graphics& g = controls_->CCnvs->graphics();
     g.setForeColor(DragColor);
     // During an oval or rectangle stroke the echo of the stamps stays.
     if (!DragIsOn)
-        CCnvs()->repaintFromBackdrop();
+        controls_->CCnvs->repaintFromBackdrop();
     const QRect box = ToolBoxAtPointer(MousePosX, MousePosY);
     switch (ModeShape) {
     case 1:

@@ -1,7 +1,7 @@
 // The colour swatches: the read-out of the range swatches, the background
 // swatch, the colour to change and the substitution colour with the button
 // that replaces one by the other, and the generic swatch painter.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "appstate/InterfacePictures.h"
 #include "effects/WChooseColor.h"
@@ -41,12 +41,12 @@ std::optional<QRgb> SelectColor(QWidget* parent, QRgb initial)
 
 void MW::RPicker_MouseMove(platform::RectangleSwatch& r, int, int)
 {
-    LabelColor()->setText(ColorText(r.fillColor()));
+    controls_->LabelColor->setText(ColorText(r.fillColor()));
 }
 
 void MW::RPicker_MouseExit(platform::RectangleSwatch&)
 {
-    LabelColor()->setText(QString());
+    controls_->LabelColor->setText(QString());
 }
 
 void MW::RPickerMax_MouseMove(platform::RectangleSwatch& r, int x, int y)
@@ -93,7 +93,7 @@ bool MW::CBgk_MouseDown(platform::Canvas&, int, int)
 void MW::ShowIndicIcon()
 {
     const bool ready = ColorToChangeDefined && SubstitutionColorDefined;
-    BBIndic()->setIconPicture(ready ? ArrowDownOrange32x32() : ArrowDownOrange32x32Disabled());
+    controls_->BBIndic->setIconPicture(ready ? ArrowDownOrange32x32() : ArrowDownOrange32x32Disabled());
 }
 
 void MW::AskSwatchColor(platform::RectangleSwatch& swatch, const QString& prompt, bool& defined,
@@ -125,7 +125,7 @@ void MW::AskSwatchColor(platform::RectangleSwatch& swatch, const QString& prompt
 
 bool MW::RectColorToChange_MouseDown(platform::RectangleSwatch&, int, int)
 {
-    AskSwatchColor(*RectColorToChange(), RiravMask::StrSelectColorToChange, ColorToChangeDefined,
+    AskSwatchColor(*controls_->RectColorToChange, RiravMask::StrSelectColorToChange, ColorToChangeDefined,
                    WaitingForColorToChange, WaitingForSubstitutionColor);
     return false;
 }
@@ -138,7 +138,7 @@ bool MW::RectSubStitutionColor_MouseDown(platform::RectangleSwatch&, int, int)
 
 void MW::PickUpAColor()
 {
-    AskSwatchColor(*RectSubStitutionColor(), RiravMask::StrSubstitutionColorChoice,
+    AskSwatchColor(*controls_->RectSubStitutionColor, RiravMask::StrSubstitutionColorChoice,
                    SubstitutionColorDefined, WaitingForSubstitutionColor, WaitingForColorToChange);
 }
 
@@ -147,7 +147,7 @@ void MW::BBIndic_Action(platform::BevelButton&)
     IndicatorModule::StopIndicator();
     if (!(SubstitutionColorDefined && ColorToChangeDefined))
         return;
-    const QRgb from = RectColorToChange()->fillColor() & 0xFFFFFFu;
+    const QRgb from = controls_->RectColorToChange->fillColor() & 0xFFFFFFu;
     SetRPickerColor(from);
     // The range around the colour to change, also before any pick.
     const bool picked = ColorsToMaskInited;
@@ -160,7 +160,7 @@ void MW::BBIndic_Action(platform::BevelButton&)
     ModeShape = 2;
     RunEngine([this, from] {
         platform::Graphics g = platform::Deref(CurrentPicture).graphics();
-        const int w = CCnvs()->width(), h = CCnvs()->height();
+        const int w = controls_->CCnvs->width(), h = controls_->CCnvs->height();
         ChangeColor(g, from, SubstitutionColor(), platform::Int(w / 2.0), platform::Int(h / 2.0),
                     w, h);
     });

@@ -1,7 +1,7 @@
 // The tool bar's tool controls: what the engine's resets show on them, and
 // their handlers. The picker, the drawing tools, the tool-size arrows and the
 // colour swatches act through these handlers.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "appstate/InterfacePictures.h"
 #include "engine/OpenSaveSharePict.h"
@@ -19,10 +19,10 @@ void MW::SetToolMode()
 {
     switch (ModeEraser) {
     case 0:
-        BBToolMode()->setBackdrop(Tools_UnEraser_Icon());
+        controls_->BBToolMode->setBackdrop(Tools_UnEraser_Icon());
         break;
     case 1:
-        BBToolMode()->setBackdrop(Tools_Eraser_Icon());
+        controls_->BBToolMode->setBackdrop(Tools_Eraser_Icon());
         break;
     case 2:
         // Paint mode needs a substitution colour; without one the tool erases
@@ -30,7 +30,7 @@ void MW::SetToolMode()
         if (!SubstitutionColorDefined)
             PickUpAColor();
         if (SubstitutionColorDefined)
-            BBToolMode()->setBackdrop(IconColorize());
+            controls_->BBToolMode->setBackdrop(IconColorize());
         else
             ModeEraser = 1;
         break;
@@ -42,14 +42,14 @@ void MW::SetToolMode()
 void MW::SetBBShape()
 {
     switch (ModeShape) {
-    case 0: BBShapeKind()->setIconPicture(XTools_Line_Icon32x32()); break;
-    case 1: BBShapeKind()->setIconPicture(XTools_ShapeOval_Icon32x32()); break;
-    case 2: BBShapeKind()->setIconPicture(XTools_ShapeRectangle_Icon32x32()); break;
+    case 0: controls_->BBShapeKind->setIconPicture(XTools_Line_Icon32x32()); break;
+    case 1: controls_->BBShapeKind->setIconPicture(XTools_ShapeOval_Icon32x32()); break;
+    case 2: controls_->BBShapeKind->setIconPicture(XTools_ShapeRectangle_Icon32x32()); break;
     default: break;
     }
 }
 
 void MW::SetBBWork()
 {
-    BBWork()->setIconPicture(WorkOn ? Tools_DoWorkOn_Icon32x32() : Tools_DoWorkOff_Icon32x32());
+    controls_->BBWork->setIconPicture(WorkOn ? Tools_DoWorkOn_Icon32x32() : Tools_DoWorkOff_Icon32x32());
 }

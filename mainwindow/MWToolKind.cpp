@@ -1,6 +1,6 @@
 // The tool bar's tool controls: the tool-kind selector and its menu, the shape
 // and on/off buttons and the size arrows.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "appstate/InterfacePictures.h"
 #include "engine/OpenSaveSharePict.h"
@@ -58,10 +58,10 @@ void MW::BBToolMode_ContextualMenuAction(platform::Canvas&, QAction& item)
 {
     const QString tag = platform::ContextMenu::Tag(item);
     if (tag == kErasePicture) {
-        BBToolMode()->setBackdrop(KindPicture(1));
+        controls_->BBToolMode->setBackdrop(KindPicture(1));
         ModeEraser = 1;
     } else if (tag == kEraseMask) {
-        BBToolMode()->setBackdrop(KindPicture(0));
+        controls_->BBToolMode->setBackdrop(KindPicture(0));
         ModeEraser = 0;
     } else if (tag == kColorize) {
         if (!SubstitutionColorDefined)
@@ -69,7 +69,7 @@ void MW::BBToolMode_ContextualMenuAction(platform::Canvas&, QAction& item)
         if (SubstitutionColorDefined)
             ModeEraser = 2;
         // Without a substitution colour the kind stays and shows again.
-        BBToolMode()->setBackdrop(KindPicture(ModeEraser));
+        controls_->BBToolMode->setBackdrop(KindPicture(ModeEraser));
     }
 }
 
@@ -87,15 +87,15 @@ void MW::BBWork_Action(platform::BevelButton&)
     PickerOn = false;
     // A segment under way is abandoned.
     TraitStart = false;
-    CCnvs()->setMouseCursor(platform::MouseCursor::Arrow);
-    RPicker()->setVisible(ColorsToMaskInited);
+    controls_->CCnvs->setMouseCursor(platform::MouseCursor::Arrow);
+    controls_->RPicker->setVisible(ColorsToMaskInited);
     SetBBWork();
     if (WorkOn) {
         MouseWorkIsFree = true;
-        TimerPicker()->start();
+        controls_->TimerPicker->start();
     } else {
         // The timer stops itself at its next tick.
-        CCnvs()->repaintFromBackdrop();
+        controls_->CCnvs->repaintFromBackdrop();
     }
 }
 
@@ -113,20 +113,20 @@ void MW::StepToolSize(int& size, bool up, int canvasSide)
 
 void MW::UDX_Up(platform::UpDownArrows&)
 {
-    StepToolSize(ToolSizeX, true, CCnvs()->width());
+    StepToolSize(ToolSizeX, true, controls_->CCnvs->width());
 }
 
 void MW::UDX_Down(platform::UpDownArrows&)
 {
-    StepToolSize(ToolSizeX, false, CCnvs()->width());
+    StepToolSize(ToolSizeX, false, controls_->CCnvs->width());
 }
 
 void MW::UDY_Up(platform::UpDownArrows&)
 {
-    StepToolSize(ToolSizeY, true, CCnvs()->height());
+    StepToolSize(ToolSizeY, true, controls_->CCnvs->height());
 }
 
 void MW::UDY_Down(platform::UpDownArrows&)
 {
-    StepToolSize(ToolSizeY, false, CCnvs()->height());
+    StepToolSize(ToolSizeY, false, controls_->CCnvs->height());
 }

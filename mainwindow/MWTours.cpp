@@ -1,6 +1,6 @@
 // The window's two quick-help tours: the start-up hint at the quick-help
 // button, and the tour of the controls that the button starts and ends.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "controls/CSliderH.h"
 #include "platform/widgets/BevelButton.h"
@@ -27,29 +27,30 @@ void AddSteps(std::initializer_list<QWidget*> controls)
 
 void MW::CreateHelpIndicatorList_0()
 {
-    IndicatorModule::SetIndicatorsParameters(Content());
-    BBZazizIrud()->setToolTip(IndicatorModule::StrBBZazizIrudHelpTag);
-    IndicatorModule::SetUpZazizIrud(BBZazizIrud(), 1);
+    IndicatorModule::SetIndicatorsParameters(controls_->content);
+    controls_->BBZazizIrud->setToolTip(IndicatorModule::StrBBZazizIrudHelpTag);
+    IndicatorModule::SetUpZazizIrud(controls_->BBZazizIrud, 1);
     IndicatorModule::SetUpZazizIrud(IndicatorModule::StrZazizIrudUse, 8);
     IndicatorModule::ShowArrow(false);
-    IndicatorModule::SetUpZazizIrud(BBZazizIrud(), 3);
-    IndicatorModule::PrepareForRun(IndicatorsOverLay_A());
+    IndicatorModule::SetUpZazizIrud(controls_->BBZazizIrud, 3);
+    IndicatorModule::PrepareForRun(controls_->IndicatorsOverLay_A);
 }
 
 void MW::CreateHelpIndicatorList_1()
 {
-    IndicatorModule::SetIndicatorsParameters(Content());
+    const Controls& ui = *controls_;
+    IndicatorModule::SetIndicatorsParameters(ui.content);
     IndicatorModule::IndicatorsParameters->WithArrow = true;
     IndicatorModule::HelpIndicatorList = std::make_shared<THelpIndicatorLIst>();
-    AddSteps({BBSaveAs(), BBGetCrop(), BBOpen()});
+    AddSteps({ui.BBSaveAs, ui.BBGetCrop, ui.BBOpen});
     // The lower left column only while there is no picture to edit.
-    if (BBSaveAs()->isHidden())
-        AddSteps({BBAbout(), BBRecents(), BBHelp(), BBPrefs(), BBUpdate()});
-    AddSteps({BBPicker(), BBWork(), CBgk(), BBToolMode(), BBShapeKind(), LabelSizeX(), LabelSizeY(),
-              BBHasChanged(), BBUndo(), BBRedo(), BBInvert(), BBBlur(), BBSharper(), BBEraseMask(),
-              BBVignette(), BBMirror(), RectColorToChange(), BBIndic(), RectSubStitutionColor(),
-              OvalIntant(), OvalPerm(), BBGo(), CSliderH1(), RPickerMax(), RPicker(), RPickerMin()});
-    IndicatorModule::PrepareForRun(IndicatorsOverLay_A());
+    if (ui.BBSaveAs->isHidden())
+        AddSteps({ui.BBAbout, ui.BBRecents, ui.BBHelp, ui.BBPrefs, ui.BBUpdate});
+    AddSteps({ui.BBPicker, ui.BBWork, ui.CBgk, ui.BBToolMode, ui.BBShapeKind, ui.LabelSizeX, ui.LabelSizeY,
+              ui.BBHasChanged, ui.BBUndo, ui.BBRedo, ui.BBInvert, ui.BBBlur, ui.BBSharper, ui.BBEraseMask,
+              ui.BBVignette, ui.BBMirror, ui.RectColorToChange, ui.BBIndic, ui.RectSubStitutionColor,
+              ui.OvalIntant, ui.OvalPerm, ui.BBGo, ui.CSliderH1, ui.RPickerMax, ui.RPicker, ui.RPickerMin});
+    IndicatorModule::PrepareForRun(ui.IndicatorsOverLay_A);
 }
 
 void MW::LaunchIntroTour()
@@ -69,5 +70,5 @@ void MW::BBZazizIrud_Action(platform::BevelButton&)
         return;
     }
     thread->Kill();
-    IndicatorsOverLay_A()->Stop();
+    controls_->IndicatorsOverLay_A->Stop();
 }

@@ -1,6 +1,6 @@
 // The window's own events: a dropped picture file, the space bar and Return,
 // the close box, and the pointer over the window outside the canvas.
-#include "MW.h"
+#include "MWControls.h"
 
 #include "appstate/AppShared.h"
 #include "appstate/FilePict.h"
@@ -72,10 +72,10 @@ bool MW::Event_KeyDown(const QString& key)
     if (key == QLatin1String(" ")) {
         ShiftOn = !ShiftOn;
         const QRgb colour = ShiftOn ? 0xFF0000 : InvertColor(BackColor, false);
-        SetTextColor(LabelSizeX(), colour);
-        SetTextColor(LabelSizeY(), colour);
+        SetTextColor(controls_->LabelSizeX, colour);
+        SetTextColor(controls_->LabelSizeY, colour);
     }
-    if (!BBGetCrop()->isHidden() && key == QString(QChar(13)))
+    if (!controls_->BBGetCrop->isHidden() && key == QString(QChar(13)))
         RunEngine([] { GetCroppedPicture(); });
     return false;
 }
@@ -89,7 +89,7 @@ void MW::Event_MouseMove(int, int)
 {
     // The tool's outline stays where the pointer left the canvas until wiped.
     if (!Inside && WorkOn)
-        CCnvs()->repaintFromBackdrop();
+        controls_->CCnvs->repaintFromBackdrop();
 }
 
 void MW::closeEvent(QCloseEvent* event)
@@ -124,7 +124,7 @@ void MW::dropEvent(QDropEvent* event)
 
 bool MW::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Content() && event->type() == QEvent::MouseMove) {
+    if (watched == controls_->content && event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
         Event_MouseMove(move->position().toPoint().x(), move->position().toPoint().y());
     }

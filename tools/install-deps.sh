@@ -9,7 +9,7 @@ packages=(
   qt6-image-formats-plugins qt6-translations-l10n qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
   libmagick++-dev libopenjp2-7-dev
-  libdeflate-dev
+  libdeflate-dev libpng-dev zlib1g-dev
   libssl-dev openssl
   libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core

@@ -17,6 +17,11 @@
 // costs (no work at all), the Adobe RGB one the conversion on top, measured
 // alone too. A 6-megapixel Photoshop file, untagged, in Adobe RGB and in CMYK,
 // shows the importer's share.
+//
+// A 24-megapixel 16-bit RGB PNG with a transparent colour, which Qt's reader
+// garbles and libpng reads instead: the loader against Qt's own decode of it
+// (the garbled picture), and against Qt's decode and the loader of the same
+// file without the transparent colour.
 #include "engine/PicLoader.h"
 #include "platform/core/JpegLayout.h"
 #include "platform/core/PdfReader.h"
@@ -55,7 +60,7 @@ QImage photo(int width = 6000, int height = 4000)
 
 struct Files {
     QTemporaryDir dir;
-    QString jpeg, png, large, hugePng, pdf;
+    QString jpeg, png, large, hugePng, pdf, png16, png16Transparent;
     Files()
     {
         pdf = dir.filePath("page.pdf");
@@ -78,6 +83,11 @@ struct Files {
         QImage plain(10000, 10000, QImage::Format_RGB32);
         plain.fill(0xFF2060A0u);
         QImageWriter(hugePng, "png").write(plain);
+        const QByteArray wide = picturefiles::Encode(image.convertToFormat(QImage::Format_RGBX64), "png");
+        png16 = picturefiles::Write(dir.path(), "photo16.png", wide);
+        // Black, 0 in each 16-bit sample, is transparent.
+        png16Transparent = picturefiles::Write(dir.path(), "transparent16.png",
+                                               picturefiles::PngWithChunk(wide, "tRNS", QByteArray(6, '\0')));
     }
 };
 
@@ -145,6 +155,10 @@ void BM_QtJpeg(benchmark::State& s) { bareQt(s, files().jpeg, "jpeg"); }
 void BM_LoaderJpeg(benchmark::State& s) { loader(s, files().jpeg); }
 void BM_QtPng(benchmark::State& s) { bareQt(s, files().png, "png"); }
 void BM_LoaderPng(benchmark::State& s) { loader(s, files().png); }
+void BM_QtPng16(benchmark::State& s) { bareQt(s, files().png16, "png"); }
+void BM_LoaderPng16(benchmark::State& s) { loader(s, files().png16); }
+void BM_QtPng16Transparent(benchmark::State& s) { bareQt(s, files().png16Transparent, "png"); }
+void BM_LoaderPng16Transparent(benchmark::State& s) { loader(s, files().png16Transparent); }
 
 BENCHMARK(BM_DetectionAndScanCheck)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderOversizeJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -155,6 +169,10 @@ BENCHMARK(BM_QtJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderJpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QtPng)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoaderPng)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_QtPng16)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderPng16)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_QtPng16Transparent)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoaderPng16Transparent)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 using namespace picturefiles;
 

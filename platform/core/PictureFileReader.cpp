@@ -1,6 +1,7 @@
 #include "PictureFileReader.h"
 
 #include "JpegLayout.h"
+#include "LibpngReader.h"
 #include "PngLayout.h"
 #include "SrgbConversion.h"
 #include "TiffLayout.h"
@@ -53,19 +54,26 @@ bool jpegAsksTooMuch(QFile& file)
 
 // The decoding work the file's structure asks for is beyond our caps. A file
 // that cannot be opened is left to the decoder, which reports it unreadable.
+// A PNG's own caps are judged on its layout.
 bool asksTooMuchWork(const QString& path, PictureFileFormat format)
 {
-    if (format != PictureFileFormat::Jpeg && format != PictureFileFormat::Png
-        && format != PictureFileFormat::Tiff)
+    if (format != PictureFileFormat::Jpeg && format != PictureFileFormat::Tiff)
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     if (format == PictureFileFormat::Jpeg)
         return jpegAsksTooMuch(file);
-    if (format == PictureFileFormat::Tiff)
-        return ReadTiffLayout(file).strips > kMaxTiffStrips;
-    return ReadPngLayout(file).compressedTexts > kMaxPngCompressedTexts;
+    return ReadTiffLayout(file).strips > kMaxTiffStrips;
+}
+
+// Empty for a file that cannot be opened.
+PngLayout pngLayoutOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ReadPngLayout(file);
 }
 
 // Qt's GIF decoder draws the first frame into a picture of the logical screen,
@@ -142,15 +150,11 @@ void UseReaderAllocationLimit()
         QImageReader::setAllocationLimit(kReaderAllocationLimitMB);
 }
 
-PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
+namespace {
+
+ImageRead readWithQt(const QString& path, PictureFileFormat format)
 {
-    UseReaderAllocationLimit();
-    const PictureFileRead unreadable;
-    const PictureFileRead refused{ReadOutcome::Refused, {}};
-    // Before the decoder reads even the header: a PNG's header read inflates
-    // the text chunks that come before the picture data.
-    if (asksTooMuchWork(path, format))
-        return refused;
+    const ImageRead refused{ReadOutcome::Refused, {}};
     QImageReader reader(path, qtFormatName(format));
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(carriesOrientation(format));
@@ -161,7 +165,7 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
     if (format == PictureFileFormat::Bmp)
         stored.setHeight(qAbs(stored.height()));
     if (stored.width() <= 0 || stored.height() <= 0)
-        return unreadable;
+        return {};
     if (format == PictureFileFormat::Gif)
         stored = stored.expandedTo(gifScreenSize(path));
     QSize decoded = stored;
@@ -180,12 +184,36 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
         return refused;
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        return unreadable;
+        return {};
     if (!PictureSizeAllowed(image.width(), image.height()))
         return refused;
-    ConvertToSrgb(image);
-    PictureFileRead result{ReadOutcome::Decoded, SplitIntoPictureAndMask(std::move(image), carriesMask(format))};
-    result.picture.reduction = reduction;
+    return {ReadOutcome::Decoded, std::move(image), reduction};
+}
+
+// Before the decoder reads even the header: a PNG's header read inflates the
+// text chunks that come before the picture data.
+ImageRead readPng(const QString& path)
+{
+    const PngLayout layout = pngLayoutOf(path);
+    if (layout.compressedTexts > kMaxPngCompressedTexts)
+        return {ReadOutcome::Refused, {}};
+    return QtMisreadsPng(layout) ? ReadPngWithLibpng(path) : readWithQt(path, PictureFileFormat::Png);
+}
+
+} // namespace
+
+PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
+{
+    UseReaderAllocationLimit();
+    if (asksTooMuchWork(path, format))
+        return {ReadOutcome::Refused, {}};
+    ImageRead read = format == PictureFileFormat::Png ? readPng(path) : readWithQt(path, format);
+    if (read.outcome != ReadOutcome::Decoded)
+        return {read.outcome, {}};
+    ConvertToSrgb(read.image);
+    PictureFileRead result{ReadOutcome::Decoded,
+                           SplitIntoPictureAndMask(std::move(read.image), carriesMask(format))};
+    result.picture.reduction = read.reduction;
     return result;
 }
 

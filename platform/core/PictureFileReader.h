@@ -2,6 +2,7 @@
 
 #include "Picture.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
@@ -69,13 +70,21 @@ enum class ReadOutcome {
     Unreadable,
 };
 
+// What a decoder gives, before the picture and its mask are made of it.
+struct ImageRead {
+    ReadOutcome outcome = ReadOutcome::Unreadable;
+    QImage image; // when decoded
+    int reduction = 1;
+};
+
 struct PictureFileRead {
     ReadOutcome outcome = ReadOutcome::Unreadable;
     DecodedPicture picture; // when decoded
 };
 
 // Reads the first image of a file with Qt's decoder for that format, never
-// guessing the format from the content. JPEG and TIFF pictures are turned
+// guessing the format from the content; the PNG files that Qt's decoder gets
+// wrong are read with libpng itself. JPEG and TIFF pictures are turned
 // upright as their stored orientation says. PNG, TIFF and GIF give their mask
 // from the alpha channel; JPEG and BMP give none. The picture is brought into
 // sRGB through the colour space its file embeds.

@@ -4,6 +4,7 @@
 #include "app/shell/AskForGenericName.h"
 #include "app/shell/MainMenuBar.h"
 #include "controls/CSliderH.h"
+#include "engine/MainWindowServices.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravBasic.h"
 #include "mainwindow/MW.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using fixture::Find;
 using namespace OpenSaveSharePict;
 
 namespace {
@@ -119,7 +121,7 @@ private slots:
         ::MW& w = window();
         app_->Event_OpenDocument(photo_);
         QVERIFY(ModeCropping);
-        QVERIFY(w.BBGetCrop()->isVisible());
+        QVERIFY(Find(w, "BBGetCrop")->isVisible());
         // Fitted: 600 x 400 becomes 512 x 341, the square the largest centred one.
         QCOMPARE(CropSize, 341);
         const int left = LTCropX;
@@ -134,23 +136,23 @@ private slots:
         QCOMPARE(LTCropX, left - 40);
         QTest::keyClick(&w, Qt::Key_Return);
         QVERIFY(!ModeCropping);
-        QVERIFY(!w.BBGetCrop()->isVisible());
+        QVERIFY(!Find(w, "BBGetCrop")->isVisible());
         QCOMPARE(CurrentPicture->image().size(), QSize(512, 512));
         QCOMPARE(StateIndex, 0);
 
         // The picker picks the backdrop's blue in the top-left corner.
-        Click(w.BBPicker());
+        Click(Find<platform::BevelButton>(w, "BBPicker"));
         QVERIFY(PickerOn);
         fixture::Hover(w, 10, 10);
         fixture::Press(w, 10, 10);
         fixture::Release(w, 10, 10);
         QVERIFY(!PickerOn);
         QVERIFY(ColorsToMaskInited);
-        const QRgb picked = w.RPickerColor();
+        const QRgb picked = fixture::EngineView().RPickerColor();
         QCOMPARE(qBlue(picked) > 190 && qRed(picked) < 60, true);
 
         // Two steps up on the slider's keys, the pointer over it: 5 % to 10 % to 20 %.
-        QWidget* sliderCanvas = w.CSliderH1()->findChild<QWidget*>(QStringLiteral("Cnvs"));
+        QWidget* sliderCanvas = Find<CSliderH>(w, "CSliderH1")->findChild<QWidget*>(QStringLiteral("Cnvs"));
         QVERIFY(sliderCanvas);
         QCOMPARE(Tolerance, 5);
         tools::Enter(sliderCanvas);
@@ -160,7 +162,7 @@ private slots:
         QTRY_COMPARE(Tolerance, 20);
 
         // The mask: the whole grainy blue transparent, the disc opaque.
-        Click(w.BBGo());
+        Click(Find<platform::BevelButton>(w, "BBGo"));
         QCOMPARE(tools::MaskPixel(5, 5), 0xFFFFFFu);
         QCOMPARE(tools::MaskPixel(500, 500), 0xFFFFFFu);
         QCOMPARE(tools::MaskPixel(300, 256), 0x000000u);
@@ -170,8 +172,8 @@ private slots:
 
         // The erase-picture tool with the oval shape, stroked across the disc.
         QCOMPARE(ModeEraser, 1);
-        Click(w.BBWork());
-        Click(w.BBShapeKind());
+        Click(Find<platform::BevelButton>(w, "BBWork"));
+        Click(Find<platform::BevelButton>(w, "BBShapeKind"));
         QVERIFY(WorkOn);
         QCOMPARE(ModeShape, 1);
         fixture::Hover(w, 260, 256);
@@ -185,11 +187,11 @@ private slots:
         QCOMPARE(fixture::CanvasPixel(w, 300, 256), fixture::Checkerboard(300, 256));
 
         // Undo takes the stroke back, redo brings it again.
-        Click(w.BBUndo());
+        Click(Find<platform::BevelButton>(w, "BBUndo"));
         QCOMPARE(StateIndex, 1);
         QCOMPARE(tools::MaskPixel(300, 256), 0x000000u);
-        QVERIFY(w.BBRedo()->isVisible());
-        Click(w.BBRedo());
+        QVERIFY(Find(w, "BBRedo")->isVisible());
+        Click(Find<platform::BevelButton>(w, "BBRedo"));
         QCOMPARE(StateIndex, 2);
         QCOMPARE(tools::MaskPixel(300, 256), 0xFFFFFFu);
         const QImage mask = CurrentMask->image().convertToFormat(QImage::Format_RGB32);
@@ -209,7 +211,7 @@ private slots:
             folderAnswered = true;
         });
         fixture::TakeMessages();
-        Click(w.BBSaveAs());
+        Click(Find<platform::BevelButton>(w, "BBSaveAs"));
         QVERIFY(folderAnswered);
         QVERIFY(!WorkOn);
 
@@ -251,7 +253,7 @@ private slots:
         quits_ = 0;
         App().QuitDone = false;
         openAndValidate();
-        Click(window().BBInvert());
+        Click(Find<platform::BevelButton>(window(), "BBInvert"));
         QVERIFY(App().SomeThingHasChanged);
         const QImage mask = CurrentMask->image();
         const QStringList undoBefore = undoFiles();
@@ -265,7 +267,7 @@ private slots:
         QVERIFY(window().isVisible());
         QCOMPARE(undoFiles(), undoBefore);
         QCOMPARE(CurrentMask->image(), mask);
-        QVERIFY(window().BBUndo()->isVisible());
+        QVERIFY(Find(window(), "BBUndo")->isVisible());
 
         // Don't Save: the program quits without writing and empties the undo folder.
         const QStringList savedBefore = FilesIn(output_.path());

@@ -168,6 +168,9 @@ void DamagedFilesTest::table_data()
 
     const QByteArray jpeg = Encode(photo, "jpeg");
     const QByteArray png = Encode(withAlpha, "png");
+    // 16-bit RGB whose black is transparent: Qt's own reader garbles it.
+    const QByteArray png16 = PngWithChunk(Encode(photo.convertToFormat(QImage::Format_RGBX64), "png"),
+                                          "tRNS", QByteArray(6, '\0'));
     const QByteArray bmp = Encode(photo, "bmp");
     const QByteArray gif = EncodeWithMagick(withAlpha, "GIF");
     const QByteArray tiff = BigEndianTiff(withAlpha);
@@ -197,6 +200,12 @@ void DamagedFilesTest::table_data()
         // A size over the caps is refused: the caller says the picture cannot be read.
         {"PNG 1000000 x 1000000", "a.png", pngAnnouncing(png, 1000000, 1000000), "PNG 0"},
         {"PNG 0 x 0", "a.png", pngAnnouncing(png, 0, 0), "Icon 4"},
+        // Read by libpng itself: the same outcomes.
+        {"16-bit PNG with a transparent colour", "a.png", png16, "PNG 1"},
+        {"16-bit PNG with a transparent colour cut in half", "a.png", cut(png16, png16.size() / 2), "Icon 4"},
+        {"16-bit PNG with a transparent colour flipped bytes", "a.png", flipped(png16), "Icon 4"},
+        {"16-bit PNG with a transparent colour 1000000 x 1000000", "a.png",
+         pngAnnouncing(png16, 1000000, 1000000), "PNG 0"},
         // BMP and GIF: like JPEG, the rows a cut file lacks are left blank.
         {"BMP cut in half", "a.bmp", cut(bmp, bmp.size() / 2), "BMP 1"},
         {"BMP cut to its header", "a.bmp", cut(bmp, 12), "Icon 4"},

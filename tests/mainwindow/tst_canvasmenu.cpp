@@ -2,8 +2,10 @@
 // items of each tool kind, and what each item does to the picture and the mask,
 // each as one undo step.
 #include "support/MWFixture.h"
+#include "support/ToolFixture.h"
 
 #include "appstate/AppShared.h"
+#include "engine/MainWindowServices.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+using fixture::Find;
 using namespace OpenSaveSharePict;
 
 namespace {
@@ -81,7 +84,7 @@ struct ContextClick {
             }
             return chosen;
         });
-        QWidget* canvas = w.CCnvs();
+        QWidget* canvas = Find<platform::Canvas>(w, "CCnvs");
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(canvas->mapToGlobal(at)),
                           Qt::RightButton, Qt::RightButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &press);
@@ -111,8 +114,8 @@ struct UndoCheck {
     {
         QCOMPARE(StateIndex, state + 1);
         QVERIFY(App().SomeThingHasChanged);
-        QVERIFY(!w.BBUndo()->isHidden());
-        QTest::mouseClick(w.BBUndo(), Qt::LeftButton);
+        QVERIFY(!Find(w, "BBUndo")->isHidden());
+        QTest::mouseClick(Find(w, "BBUndo"), Qt::LeftButton);
         QCOMPARE(StateIndex, state);
         QCOMPARE(CurrentPicture->image(), picture);
         QCOMPARE(CurrentMask->image(), mask);
@@ -134,7 +137,7 @@ class TestCanvasMenu : public QObject {
         QTest::keyClick(&w, Qt::Key_Return);
         fixture::TakeMessages();
         ModeEraser = toolKind;
-        QTest::mouseClick(w.BBPicker(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
         if (!PickerOn)
             qWarning("the picker button did not switch the picker on");
         return w;
@@ -214,13 +217,13 @@ private slots:
     {
         ::MW& w = Picking();
         PickerOn = false;
-        w.SetRPickerColor(0x123456);
-        w.XDown = 7;
-        w.YDown = 8;
+        fixture::EngineView().SetRPickerColor(0x123456);
+        fixture::EngineView().XDown = 7;
+        fixture::EngineView().YDown = 8;
         const ContextClick click(w, {100, 100});
         QVERIFY(!click.menuShown);
-        QCOMPARE(Fill(w.RPicker()), QRgb(0x123456));
-        QCOMPARE(QPoint(w.XDown, w.YDown), QPoint(7, 8));
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RPicker")), QRgb(0x123456));
+        QCOMPARE(QPoint(fixture::EngineView().XDown, fixture::EngineView().YDown), QPoint(7, 8));
         QVERIFY(!ColorsToMaskInited);
     }
 
@@ -230,20 +233,20 @@ private slots:
         const int state = StateIndex;
         // A pending choice in the picture is the plain click's, not this one's.
         WaitingForColorToChange = true;
-        w.RectColorToChange()->setFillColor(0x7F7F7F);
+        Find<platform::RectangleSwatch>(w, "RectColorToChange")->setFillColor(0x7F7F7F);
         const ContextClick click(w, {100, 200});
         WaitingForColorToChange = false;
-        QCOMPARE(Fill(w.RectColorToChange()), QRgb(0x7F7F7F));
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RectColorToChange")), QRgb(0x7F7F7F));
         QVERIFY(click.menuShown);
-        QCOMPARE(Fill(w.RPicker()), kLeft);
-        QCOMPARE(w.LabelColor()->text(), QStringLiteral("32,96,160"));
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RPicker")), kLeft);
+        QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QStringLiteral("32,96,160"));
         // Tolerance 5: 12 either side of each channel.
-        QCOMPARE(Fill(w.RPickerMin()), QRgb(0x145494));
-        QCOMPARE(Fill(w.RPickerMax()), QRgb(0x2C6CAC));
-        QVERIFY(!w.RPickerMin()->isHidden());
-        QVERIFY(!w.RPicker()->isHidden());
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RPickerMin")), QRgb(0x145494));
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RPickerMax")), QRgb(0x2C6CAC));
+        QVERIFY(!Find(w, "RPickerMin")->isHidden());
+        QVERIFY(!Find(w, "RPicker")->isHidden());
         QVERIFY(ColorsToMaskInited);
-        QCOMPARE(QPoint(w.XDown, w.YDown), QPoint(100, 200));
+        QCOMPARE(QPoint(fixture::EngineView().XDown, fixture::EngineView().YDown), QPoint(100, 200));
         // Nothing stored, and the picker stays on for the next click.
         QCOMPARE(StateIndex, state);
         QVERIFY(!App().SomeThingHasChanged);
@@ -255,9 +258,9 @@ private slots:
         ::MW& w = Picking();
         // A transparent pixel shows the checkerboard, which is what gets picked.
         CurrentMask->image().setPixel(30, 40, 0xFFFFFFFFu);
-        w.CommitEdit();
+        OpenSaveSharePict::CommitEdit();
         const ContextClick click(w, {30, 40});
-        QCOMPARE(Fill(w.RPicker()), fixture::Checkerboard(30, 40));
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RPicker")), fixture::Checkerboard(30, 40));
     }
 
     void eraseInsideTheTool_data()
@@ -280,7 +283,7 @@ private slots:
         QFETCH(QRgb, after);
         ::MW& w = Picking(toolKind);
         CurrentMask->image().fill(before | 0xFF000000u);
-        w.CommitEdit();
+        OpenSaveSharePict::CommitEdit();
         ModeShape = shape;
         ToolSizeX = 20;
         ToolSizeY = 10;
@@ -323,7 +326,7 @@ private slots:
         ::MW& w = Picking(1);
         // An earlier reference colour, from a dismissed menu on the right half.
         ContextClick(w, {400, 400});
-        QCOMPARE(Fill(w.RPicker()), kRight);
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RPicker")), kRight);
         const UndoCheck undo;
         ContextClick(w, {100, 100}, QStringLiteral("floodfill"));
         QCOMPARE(MaskPixel(0, 0), kWhite);
@@ -382,7 +385,7 @@ private slots:
     {
         ::MW& w = Picking(2);
         ColorToChangeDefined = true;
-        w.RectColorToChange()->setFillColor(kRight);
+        Find<platform::RectangleSwatch>(w, "RectColorToChange")->setFillColor(kRight);
         ModeShape = 2;
         ToolSizeX = ToolSizeY = 20;
         const UndoCheck undo;
@@ -397,10 +400,11 @@ private slots:
         QCOMPARE(PictPixel(260, 111), kRight);
         // The picker is off and shows the colour to change.
         QVERIFY(!PickerOn);
-        QVERIFY(!w.TimerPicker()->isActive());
-        QVERIFY(!w.MousePickerIsFree);
-        QCOMPARE(Fill(w.RPicker()), kRight);
-        QVERIFY(!w.RPicker()->isHidden());
+        QVERIFY(!Find<QTimer>(w, "TimerPicker")->isActive());
+        tools::Enter(Find(w, "CCnvs"));
+        QVERIFY(!tools::OverlayFollowsPointer(w, 256, 100));
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RPicker")), kRight);
+        QVERIFY(!Find(w, "RPicker")->isHidden());
         QCOMPARE(CroppedOriginal->image(), CurrentPicture->image());
         undo.verifyOneStepThatUndoes(w);
     }
@@ -409,10 +413,10 @@ private slots:
     {
         ::MW& w = Picking(2);
         ColorToChangeDefined = true;
-        w.RectColorToChange()->setFillColor(kRight);
+        Find<platform::RectangleSwatch>(w, "RectColorToChange")->setFillColor(kRight);
         ModeShape = 1;
         ToolSizeX = ToolSizeY = 4;
-        const platform::PictureRef shapePicture = w.BBShapeKind()->iconPicture();
+        const platform::PictureRef shapePicture = Find<platform::BevelButton>(w, "BBShapeKind")->iconPicture();
         const UndoCheck undo;
         ContextClick(w, {10, 10}, QStringLiteral("changecolorall"));
         for (QPoint p : {QPoint(256, 0), QPoint(511, 0), QPoint(511, 511), QPoint(256, 511), QPoint(400, 300)})
@@ -421,9 +425,9 @@ private slots:
         QCOMPARE(PictPixel(0, 0), kLeft);
         QCOMPARE(PictPixel(255, 511), kLeft);
         QCOMPARE(ModeShape, 1);
-        QCOMPARE(w.BBShapeKind()->iconPicture(), shapePicture);
+        QCOMPARE(Find<platform::BevelButton>(w, "BBShapeKind")->iconPicture(), shapePicture);
         QVERIFY(!PickerOn);
-        QCOMPARE(Fill(w.RPicker()), kRight);
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RPicker")), kRight);
         QCOMPARE(CroppedOriginal->image(), CurrentPicture->image());
         undo.verifyOneStepThatUndoes(w);
     }
@@ -434,9 +438,9 @@ private slots:
         const int state = StateIndex;
         QAction item(QStringLiteral("other"));
         item.setData(QStringLiteral("Erase"));
-        w.CCnvs()->ContextualMenuAction(*w.CCnvs(), item);
+        Find<platform::Canvas>(w, "CCnvs")->ContextualMenuAction(*Find<platform::Canvas>(w, "CCnvs"), item);
         QCOMPARE(StateIndex, state);
-        QCOMPARE(MaskPixel(w.XDown, w.YDown), kBlack);
+        QCOMPARE(MaskPixel(fixture::EngineView().XDown, fixture::EngineView().YDown), kBlack);
         QVERIFY(!App().SomeThingHasChanged);
     }
 };

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+using fixture::Find;
 using OpenSaveSharePict::ModeEraser;
 using OpenSaveSharePict::ModeShape;
 using OpenSaveSharePict::WorkOn;
@@ -39,7 +40,7 @@ class TestDrawingTools : public QObject {
         MW& w = tools::EditPicture(dir_, tools::ThreeReds());
         ModeEraser = kind;
         ModeShape = shape;
-        QTest::mouseClick(w.BBWork(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBWork"), Qt::LeftButton);
         return w;
     }
 
@@ -87,7 +88,7 @@ private slots:
         QCOMPARE(CurrentMask->image(), before);
 
         // One undo step.
-        QTest::mouseClick(w.BBUndo(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBUndo"), Qt::LeftButton);
         QCOMPARE(StateIndex, 0);
         QCOMPARE(tools::MaskPixel(150, 100), kBlack);
     }
@@ -100,7 +101,7 @@ private slots:
         Click(w, 200, 200);
         QCOMPARE(StateIndex, 2);
         QCOMPARE(tools::MaskPixel(190, 190), kWhite);
-        QTest::mouseClick(w.BBUndo(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBUndo"), Qt::LeftButton);
         QCOMPARE(tools::MaskPixel(190, 190), kBlack);
         QCOMPARE(tools::MaskPixel(150, 100), kWhite);
     }
@@ -129,20 +130,23 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, shape);
         MW& w = ToolOn(kind, shape);
-        fixture::Press(w, 300, 300);
-        QVERIFY(w.DragIsOn == false);
-        fixture::DragTo(w, 300, 300);
-        fixture::DragTo(w, 320, 300);
-        fixture::DragTo(w, 340, 300);
-        QVERIFY(w.DragIsOn);
-        QCOMPARE(StateIndex, 0);
-        fixture::Release(w, 340, 300);
-        QVERIFY(!w.DragIsOn);
-        QCOMPARE(StateIndex, 1);
-
         const auto changed = [kind](int x, int y) {
             return kind == 2 ? tools::PicturePixel(x, y) == kGreen : tools::MaskPixel(x, y) == kWhite;
         };
+        // The press alone paints nothing; the drags do, and the release stores them.
+        fixture::Press(w, 300, 300);
+        QVERIFY(!changed(300, 300));
+        fixture::DragTo(w, 300, 300);
+        fixture::DragTo(w, 320, 300);
+        fixture::DragTo(w, 340, 300);
+        QVERIFY(changed(300, 300));
+        QCOMPARE(StateIndex, 0);
+        fixture::Release(w, 340, 300);
+        QCOMPARE(StateIndex, 1);
+        // The stroke is over: a press and release without a drag stores nothing.
+        Click(w, 100, 100);
+        QCOMPARE(StateIndex, 1);
+
         // Stamps of 20 x 20 centred on each drag point: boxes from 290 to 349.
         QVERIFY(changed(300, 300));
         QVERIFY(changed(349, 300));
@@ -173,7 +177,7 @@ private slots:
         fixture::Press(w, 30, 300);
         fixture::DragTo(w, 30, 300);
         fixture::DragTo(w, 10, 300);
-        tools::Leave(w.CCnvs());
+        tools::Leave(Find(w, "CCnvs"));
         fixture::DragTo(w, -40, 300);
         fixture::Release(w, -40, 300);
         QCOMPARE(StateIndex, 1);
@@ -203,18 +207,18 @@ private slots:
         MW& w = tools::EditPicture(dir_, picture);
         ModeEraser = kind;
         fixture::Hover(w, 300, 300);
-        QCOMPARE(w.OvalPerm()->fillColor() & 0xFFFFFFu, overOpaque);
+        QCOMPARE(Find<platform::OvalSwatch>(w, "OvalPerm")->fillColor() & 0xFFFFFFu, overOpaque);
         fixture::Hover(w, 50, 50);
-        QCOMPARE(w.OvalPerm()->fillColor() & 0xFFFFFFu, overTransparent);
+        QCOMPARE(Find<platform::OvalSwatch>(w, "OvalPerm")->fillColor() & 0xFFFFFFu, overTransparent);
     }
 
     void paintLightIsRedOverTheSubstitutionColour()
     {
         MW& w = tools::EditPicture(dir_, tools::ThreeReds());
         ModeEraser = 2;
-        w.RectSubStitutionColor()->setFillColor(0xFF0000);
+        Find<platform::RectangleSwatch>(w, "RectSubStitutionColor")->setFillColor(0xFF0000);
         fixture::Hover(w, 100, 100);
-        QCOMPARE(w.OvalPerm()->fillColor() & 0xFFFFFFu, kRed);
+        QCOMPARE(Find<platform::OvalSwatch>(w, "OvalPerm")->fillColor() & 0xFFFFFFu, kRed);
     }
 
     void echoColourFollowsKindAndBackground_data()
@@ -235,12 +239,9 @@ private slots:
         QFETCH(QRgb, background);
         QFETCH(QRgb, echo);
         MW& w = ToolOn(kind, 1);
-        w.BgkTransparentOn = checkerboard;
-        w.BgkColor = background;
-        w.SetDragColor();
-        QCOMPARE(w.DragColor & 0xFFFFFFu, echo);
-        // The oval preview under the pointer, in that colour.
-        tools::Enter(w.CCnvs());
+        tools::ChooseBackground(w, checkerboard ? std::nullopt : std::optional<QRgb>(background));
+        // The oval preview under the pointer, in the echo colour.
+        tools::Enter(Find(w, "CCnvs"));
         fixture::Hover(w, 300, 300);
         QCOMPARE(fixture::CanvasPixel(w, 300, 300), echo);
         QCOMPARE(fixture::CanvasPixel(w, 300, 285), 0xF00000u);
@@ -251,7 +252,7 @@ private slots:
     void segmentPreviewIsADiscThenARubberBand()
     {
         MW& w = ToolOn(1, 0);
-        tools::Enter(w.CCnvs());
+        tools::Enter(Find(w, "CCnvs"));
         fixture::Hover(w, 300, 300);
         // A disc of the pen (28) centred on the pointer.
         QCOMPARE(fixture::CanvasPixel(w, 300, 300), 0x00FFFFu);
@@ -266,7 +267,7 @@ private slots:
     void contextualClickWithThePickerOffActsAsAPress()
     {
         MW& w = ToolOn(1, 0);
-        tools::PressOn(w.CCnvs(), 100, 100, Qt::RightButton);
+        tools::PressOn(Find(w, "CCnvs"), 100, 100, Qt::RightButton);
         QVERIFY(TraitStart);
     }
 
@@ -275,18 +276,19 @@ private slots:
         MW& w = ToolOn(1, 0);
         Click(w, 100, 100);
         QVERIFY(TraitStart);
-        QTest::mouseClick(w.BBWork(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBWork"), Qt::LeftButton);
         QVERIFY(!WorkOn);
         QVERIFY(!TraitStart);
         // The dot is wiped at once.
         QCOMPARE(fixture::CanvasPixel(w, 100, 100), 0xFF0000u);
-        QTest::mouseClick(w.BBPicker(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
         QVERIFY(PickerOn);
-        QTest::mouseClick(w.BBWork(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBWork"), Qt::LeftButton);
         QVERIFY(WorkOn);
         QVERIFY(!PickerOn);
-        QVERIFY(w.MouseWorkIsFree);
-        QVERIFY(w.TimerPicker()->isActive());
+        tools::Enter(Find(w, "CCnvs"));
+        QVERIFY(tools::OverlayFollowsPointer(w, 200, 200));
+        QVERIFY(Find<QTimer>(w, "TimerPicker")->isActive());
     }
 };
 

@@ -1,10 +1,12 @@
 // A picture through the window: the crop frame under the pointer, the crop
 // validated, edits committed and undone, a dropped file, closing.
 #include "support/MWFixture.h"
+#include "support/ToolFixture.h"
 
 #include "appstate/AppShared.h"
 #include "app/shell/AppObject.h"
 #include "controls/CSliderH.h"
+#include "engine/MainWindowServices.h"
 #include "localisation/RiravBasic.h"
 #include "engine/OpenSaveSharePict.h"
 #include "platform/core/MessageBox.h"
@@ -23,6 +25,7 @@
 #include <cstdlib>
 #include <tuple>
 
+using fixture::Find;
 using namespace OpenSaveSharePict;
 
 namespace {
@@ -85,8 +88,8 @@ private slots:
     {
         ::MW& w = CropPhase();
         QVERIFY(ModeCropping);
-        QVERIFY(!w.BBGetCrop()->isHidden());
-        QVERIFY(w.BBGetCrop()->isEnabled());
+        QVERIFY(!Find(w, "BBGetCrop")->isHidden());
+        QVERIFY(Find(w, "BBGetCrop")->isEnabled());
         QCOMPARE(CurrentFrame(), (Frame{128, 128, 384, 384}));
         // The fitted picture on white, the handles black.
         QCOMPARE(fixture::CanvasPixel(w, 10, 10), 0xFFFFFFu);
@@ -100,12 +103,12 @@ private slots:
         fixture::Hover(w, 130, 130);
         QCOMPARE(DragSelect, 0);
         QCOMPARE(fixture::CanvasPixel(w, 130, 130), kYellow);
-        QCOMPARE(w.CCnvs()->mouseCursor(), platform::MouseCursor::OpenHand);
+        QCOMPARE(Find<platform::Canvas>(w, "CCnvs")->mouseCursor(), platform::MouseCursor::OpenHand);
         // Leaving the handle keeps it lit; the cursor is the pointer again.
         fixture::Hover(w, 30, 300);
         QCOMPARE(DragSelect, 0);
         QCOMPARE(fixture::CanvasPixel(w, 130, 130), kYellow);
-        QCOMPARE(w.CCnvs()->mouseCursor(), platform::MouseCursor::Arrow);
+        QCOMPARE(Find<platform::Canvas>(w, "CCnvs")->mouseCursor(), platform::MouseCursor::Arrow);
         fixture::Hover(w, 380, 381);
         QCOMPARE(DragSelect, 1);
         QCOMPARE(fixture::CanvasPixel(w, 130, 130), kRed);
@@ -133,11 +136,12 @@ private slots:
         QFETCH(int, part);
         ::MW& w = CropPhase();
         const Frame before = CurrentFrame();
-        QCOMPARE(w.CCnvs()->MouseDown(*w.CCnvs(), at.x(), at.y()), part >= 0);
+        auto* canvas = Find<platform::Canvas>(w, "CCnvs");
+        QCOMPARE(canvas->MouseDown(*canvas, at.x(), at.y()), part >= 0);
         QCOMPARE(DragSelect, part);
         // A press redraws nothing and keeps the cursor.
         QCOMPARE(CurrentFrame(), before);
-        QCOMPARE(w.CCnvs()->mouseCursor(), platform::MouseCursor::Arrow);
+        QCOMPARE(Find<platform::Canvas>(w, "CCnvs")->mouseCursor(), platform::MouseCursor::Arrow);
         QCOMPARE(fixture::CanvasPixel(w, 130, 130), kBlack);
     }
 
@@ -147,10 +151,10 @@ private slots:
         fixture::Press(w, 256, 256);
         fixture::DragTo(w, 300, 256);
         QCOMPARE(CurrentFrame(), (Frame{172, 128, 428, 384}));
-        QCOMPARE(w.CCnvs()->mouseCursor(), platform::MouseCursor::ClosedHand);
+        QCOMPARE(Find<platform::Canvas>(w, "CCnvs")->mouseCursor(), platform::MouseCursor::ClosedHand);
         fixture::Release(w, 300, 256);
         QCOMPARE(DragSelect, -1);
-        QCOMPARE(w.CCnvs()->mouseCursor(), platform::MouseCursor::Arrow);
+        QCOMPARE(Find<platform::Canvas>(w, "CCnvs")->mouseCursor(), platform::MouseCursor::Arrow);
         QCOMPARE(fixture::CanvasPixel(w, 174, 130), kBlack);
     }
 
@@ -255,16 +259,13 @@ private slots:
     {
         ::MW& w = Editing();
         QVERIFY(!ModeCropping);
-        QVERIFY(w.BBGetCrop()->isHidden());
-        for (QWidget* tool : {static_cast<QWidget*>(w.BBPicker()), static_cast<QWidget*>(w.BBGo()),
-                              static_cast<QWidget*>(w.BBInvert()), static_cast<QWidget*>(w.CSliderH1()),
-                              static_cast<QWidget*>(w.BBSaveAs()), static_cast<QWidget*>(w.CBgk()),
-                              static_cast<QWidget*>(w.BBEraseMask())})
-            QVERIFY2(!tool->isHidden(), qPrintable(tool->objectName()));
-        QVERIFY(w.BBSaveAs()->isEnabled());
-        QVERIFY(w.BBUndo()->isHidden());
-        QCOMPARE(w.CSliderH1()->y(), 572);
-        QCOMPARE(w.BBGo()->geometry().top(), int(572 + (w.CSliderH1()->height() - 32) / 2.0));
+        QVERIFY(Find(w, "BBGetCrop")->isHidden());
+        for (const char* tool : {"BBPicker", "BBGo", "BBInvert", "CSliderH1", "BBSaveAs", "CBgk", "BBEraseMask"})
+            QVERIFY2(!Find(w, tool)->isHidden(), tool);
+        QVERIFY(Find(w, "BBSaveAs")->isEnabled());
+        QVERIFY(Find(w, "BBUndo")->isHidden());
+        QCOMPARE(Find(w, "CSliderH1")->y(), 572);
+        QCOMPARE(Find(w, "BBGo")->geometry().top(), int(572 + (Find(w, "CSliderH1")->height() - 32) / 2.0));
         // The square of the picture fills the canvas, opaque.
         QCOMPARE(fixture::CanvasPixel(w, 10, 256), 0x2060A0u);
         QCOMPARE(fixture::CanvasPixel(w, 500, 256), 0xC04020u);
@@ -273,49 +274,49 @@ private slots:
     void invertThenUndoAndRedo()
     {
         ::MW& w = Editing();
-        QTest::mouseClick(w.BBInvert(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBInvert"), Qt::LeftButton);
         QVERIFY(App().SomeThingHasChanged);
         QCOMPARE(StateIndex, 1);
         QCOMPARE(fixture::CanvasPixel(w, 10, 256), fixture::Checkerboard(10, 256));
-        QVERIFY(!w.BBUndo()->isHidden());
-        QVERIFY(w.BBRedo()->isHidden());
+        QVERIFY(!Find(w, "BBUndo")->isHidden());
+        QVERIFY(Find(w, "BBRedo")->isHidden());
 
-        QTest::mouseClick(w.BBUndo(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBUndo"), Qt::LeftButton);
         QCOMPARE(StateIndex, 0);
         QCOMPARE(fixture::CanvasPixel(w, 10, 256), 0x2060A0u);
         QVERIFY(!App().SomeThingHasChanged);
-        QVERIFY(!w.BBRedo()->isHidden());
+        QVERIFY(!Find(w, "BBRedo")->isHidden());
 
-        QTest::mouseClick(w.BBRedo(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBRedo"), Qt::LeftButton);
         QCOMPARE(StateIndex, 1);
         QCOMPARE(fixture::CanvasPixel(w, 10, 256), fixture::Checkerboard(10, 256));
-        QVERIFY(w.BBRedo()->isHidden());
+        QVERIFY(Find(w, "BBRedo")->isHidden());
     }
 
     void eraseMaskCommitsOneStepEvenWithoutAChange()
     {
         ::MW& w = Editing();
-        QTest::mouseClick(w.BBEraseMask(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBEraseMask"), Qt::LeftButton);
         QCOMPARE(StateIndex, 1);
         QVERIFY(App().SomeThingHasChanged);
         QCOMPARE(fixture::CanvasPixel(w, 10, 256), 0x2060A0u);
-        QTest::mouseClick(w.BBUndo(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBUndo"), Qt::LeftButton);
         QCOMPARE(StateIndex, 0);
-        QVERIFY(!w.BBRedo()->isHidden());
+        QVERIFY(!Find(w, "BBRedo")->isHidden());
     }
 
     void maskButtonMasksTheRangeAndKeepsTheShape()
     {
         ::MW& w = Editing();
         ModeShape = 1;
-        w.SetBBShape();
-        const auto ovalIcon = w.BBShapeKind()->iconPicture();
-        w.SetRPickerColor(0x2060A0);
+        fixture::EngineView().SetBBShape();
+        const auto ovalIcon = Find<platform::BevelButton>(w, "BBShapeKind")->iconPicture();
+        fixture::EngineView().SetRPickerColor(0x2060A0);
         ColorsToMaskInited = true;
         SetTolerance();
-        QTest::mouseClick(w.BBGo(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBGo"), Qt::LeftButton);
         QCOMPARE(ModeShape, 1);
-        QCOMPARE(w.BBShapeKind()->iconPicture(), ovalIcon);
+        QCOMPARE(Find<platform::BevelButton>(w, "BBShapeKind")->iconPicture(), ovalIcon);
         // The whole left half, not an ellipse of it.
         QCOMPARE(fixture::CanvasPixel(w, 1, 1), fixture::Checkerboard(1, 1));
         QCOMPARE(fixture::CanvasPixel(w, 10, 256), fixture::Checkerboard(10, 256));
@@ -328,10 +329,17 @@ private slots:
     {
         ::MW& w = Editing();
         CurrentPicture->graphics().setPixel(5, 5, 0x123456);
-        w.CommitEdit();
+        // Erasing the mask commits plainly.
+        QTest::mouseClick(Find(w, "BBEraseMask"), Qt::LeftButton);
         QCOMPARE(CroppedOriginal->image().pixel(5, 5) & 0xFFFFFFu, 0x2060A0u);
         QCOMPARE(StateIndex, 1);
-        w.CommitEditWithPictureCopy();
+        // A stroke of the drawing tool copies the picture first.
+        ModeEraser = 0;
+        ModeShape = 2;
+        QTest::mouseClick(Find(w, "BBWork"), Qt::LeftButton);
+        fixture::Press(w, 300, 300);
+        fixture::DragTo(w, 310, 300);
+        fixture::Release(w, 310, 300);
         QCOMPARE(CroppedOriginal->image().pixel(5, 5) & 0xFFFFFFu, 0x123456u);
         QCOMPARE(fixture::CanvasPixel(w, 5, 5), 0x123456u);
         QCOMPARE(StateIndex, 2);
@@ -341,28 +349,23 @@ private slots:
     void backgroundColourFillsTheWholeCanvas()
     {
         ::MW& w = Editing();
-        QTest::mouseClick(w.BBInvert(), Qt::LeftButton);
-        w.BgkTransparentOn = false;
-        w.BgkColor = 0x336699;
-        w.SetBGKColor();
-        w.RedisplayCanvas();
+        QTest::mouseClick(Find(w, "BBInvert"), Qt::LeftButton);
+        tools::ChooseBackground(w, 0x336699);
         QCOMPARE(fixture::CanvasPixel(w, 10, 10), 0x336699u);
         QCOMPARE(fixture::CanvasPixel(w, 511, 511), 0x336699u);
-        QCOMPARE(w.CBgk()->grab().toImage().pixel(16, 16) & 0xFFFFFFu, 0x336699u);
-        QCOMPARE(w.CBgk()->grab().toImage().pixel(0, 0) & 0xFFFFFFu, 0x7F7F7Fu);
+        QCOMPARE(Find(w, "CBgk")->grab().toImage().pixel(16, 16) & 0xFFFFFFu, 0x336699u);
+        QCOMPARE(Find(w, "CBgk")->grab().toImage().pixel(0, 0) & 0xFFFFFFu, 0x7F7F7Fu);
         QCOMPARE(StateIndex, 1);  // no undo step for a background
-        w.BgkTransparentOn = true;
-        w.SetBGKColor();
-        w.RedisplayCanvas();
+        tools::ChooseBackground(w, std::nullopt);
         QCOMPARE(fixture::CanvasPixel(w, 10, 10), fixture::Checkerboard(10, 10));
     }
 
     void toleranceSliderStoresTheTolerance()
     {
         ::MW& w = Editing();
-        emit w.CSliderH1()->ValueChanged(42.7);
+        emit Find<CSliderH>(w, "CSliderH1")->ValueChanged(42.7);
         QCOMPARE(Tolerance, 42);
-        QVERIFY(w.RPickerMin()->isHidden());
+        QVERIFY(Find(w, "RPickerMin")->isHidden());
     }
 
     void recentsButtonShowsTheRecentFilesWindow()
@@ -370,7 +373,7 @@ private slots:
         ::MW& w = fixture::OpenWindow();
         int shown = 0;
         App().Recents.ShowWRecents = [&shown] { ++shown; };
-        QTest::mouseClick(w.BBRecents(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBRecents"), Qt::LeftButton);
         App().Recents.ShowWRecents = nullptr;
         QCOMPARE(shown, 1);
     }
@@ -410,7 +413,7 @@ private slots:
     void dropAsksBeforeDroppingUnsavedWork()
     {
         ::MW& w = Editing();
-        QTest::mouseClick(w.BBInvert(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBInvert"), Qt::LeftButton);
         bool asked = false;
         App().ICanClose = [&asked] { asked = true; return false; };
         fixture::Drop(w, {QUrl::fromLocalFile(wide_)});
@@ -427,7 +430,7 @@ private slots:
         bool quit = false;
         app.RequestQuit = [&quit] { quit = true; };
         ::MW& w = Editing();
-        QTest::mouseClick(w.BBInvert(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBInvert"), Qt::LeftButton);
         QString question;
         auto answer = WhenModalAppears([&question](QWidget* dialog) {
             for (QLabel* label : dialog->findChildren<QLabel*>())

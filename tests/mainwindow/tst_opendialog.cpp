@@ -2,6 +2,8 @@
 #include "support/MWFixture.h"
 #include "support/ToolFixture.h"
 
+#include "engine/DocumentServices.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
@@ -17,7 +19,7 @@ class TestOpenDialog : public QObject {
     // The names the dialog lists for the folder, read while it is open.
     QStringList OfferedNames()
     {
-        ::MW& w = fixture::OpenWindow();
+        fixture::OpenWindow();
         QStringList names;
         const auto answer = tools::AnswerNextModal<QFileDialog>([this, &names](QFileDialog& chooser) {
             QFileDialog* dialog = &chooser;
@@ -31,7 +33,7 @@ class TestOpenDialog : public QObject {
                 names << model->index(row, 0, root).data().toString();
             dialog->reject();
         });
-        w.ChoosePictureFile();
+        OpenSaveSharePict::Doc().ChoosePictureFile();
         names.sort();
         return names;
     }

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QUrl>
 
+using fixture::Find;
 using OpenSaveSharePict::ModeShape;
 using OpenSaveSharePict::PickerOn;
 using OpenSaveSharePict::ColorsToMaskInited;
@@ -36,8 +37,8 @@ class TestPicker : public QObject {
     MW& PickerOver(int x, int y)
     {
         MW& w = Reds();
-        QTest::mouseClick(w.BBPicker(), Qt::LeftButton);
-        tools::Enter(w.CCnvs());
+        QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
+        tools::Enter(Find(w, "CCnvs"));
         fixture::Hover(w, x, y);
         return w;
     }
@@ -49,21 +50,21 @@ private slots:
     void pickThenMaskMakesTheColourRangeTransparent()
     {
         MW& w = Reds();
-        QTest::mouseClick(w.BBPicker(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
         QVERIFY(PickerOn);
         fixture::Press(w, 100, 256);
         fixture::Release(w, 100, 256);
         QVERIFY(!PickerOn);
         QVERIFY(ColorsToMaskInited);
-        QCOMPARE(w.RPicker()->fillColor() & 0xFFFFFFu, 0xFF0000u);
-        QCOMPARE(w.LabelColor()->text(), QStringLiteral("255,0,0"));
+        QCOMPARE(Find<platform::RectangleSwatch>(w, "RPicker")->fillColor() & 0xFFFFFFu, 0xFF0000u);
+        QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QStringLiteral("255,0,0"));
         // Tolerance 5: a half-width of 12 around 255.
         QCOMPARE(RedMin, 243);
-        QVERIFY(!w.RPickerMin()->isHidden());
-        QVERIFY(!w.RPickerMax()->isHidden());
-        QVERIFY(!w.RPicker()->isHidden());
+        QVERIFY(!Find(w, "RPickerMin")->isHidden());
+        QVERIFY(!Find(w, "RPickerMax")->isHidden());
+        QVERIFY(!Find(w, "RPicker")->isHidden());
 
-        QTest::mouseClick(w.BBGo(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBGo"), Qt::LeftButton);
         for (QPoint p : {QPoint(50, 50), QPoint(200, 400), QPoint(400, 100), QPoint(500, 250)})
             QCOMPARE(fixture::CanvasPixel(w, p.x(), p.y()), fixture::Checkerboard(p.x(), p.y()));
         for (QPoint p : {QPoint(400, 300), QPoint(300, 500)})
@@ -79,27 +80,26 @@ private slots:
             for (int x = 0; x < 256; ++x)
                 picture.setPixel(x, y, 0x00000000u);
         MW& w = tools::EditPicture(dir_, picture);
-        w.BgkTransparentOn = false;
-        w.BgkColor = 0x336699;
-        w.RedisplayCanvas();
-        QTest::mouseClick(w.BBPicker(), Qt::LeftButton);
+        tools::ChooseBackground(w, 0x336699);
+        QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
         fixture::Press(w, 100, 100);
-        QCOMPARE(w.RPicker()->fillColor() & 0xFFFFFFu, 0x336699u);
-        QCOMPARE(w.LabelColor()->text(), QStringLiteral("51,102,153"));
+        QCOMPARE(Find<platform::RectangleSwatch>(w, "RPicker")->fillColor() & 0xFFFFFFu, 0x336699u);
+        QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QStringLiteral("51,102,153"));
     }
 
     void pickerButtonTwiceShowsAndHidesTheReferenceSwatch()
     {
         MW& w = Reds();
-        QVERIFY(w.RPicker()->isHidden());
-        QTest::mouseClick(w.BBPicker(), Qt::LeftButton);
-        QVERIFY(!w.RPicker()->isHidden());
-        QVERIFY(w.TimerPicker()->isActive());
-        QTest::mouseClick(w.BBPicker(), Qt::LeftButton);
+        QVERIFY(Find(w, "RPicker")->isHidden());
+        QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
+        QVERIFY(!Find(w, "RPicker")->isHidden());
+        QVERIFY(Find<QTimer>(w, "TimerPicker")->isActive());
+        QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
         QVERIFY(!PickerOn);
-        QVERIFY(w.RPicker()->isHidden());
-        QVERIFY(!w.TimerPicker()->isActive());
-        QVERIFY(!w.MousePickerIsFree);
+        QVERIFY(Find(w, "RPicker")->isHidden());
+        QVERIFY(!Find<QTimer>(w, "TimerPicker")->isActive());
+        tools::Enter(Find(w, "CCnvs"));
+        QVERIFY(!tools::OverlayFollowsPointer(w, 200, 200));
     }
 
     void overlayFollowsThePointer_data()
@@ -113,9 +113,9 @@ private slots:
         QFETCH(int, shape);
         MW& w = Reds();
         ModeShape = shape;
-        QTest::mouseClick(w.BBPicker(), Qt::LeftButton);
-        tools::Enter(w.CCnvs());
-        QCOMPARE(w.CCnvs()->mouseCursor(), platform::MouseCursor::Blank);
+        QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
+        tools::Enter(Find(w, "CCnvs"));
+        QCOMPARE(Find<platform::Canvas>(w, "CCnvs")->mouseCursor(), platform::MouseCursor::Blank);
         fixture::Hover(w, 100, 300);
         const QRgb outline = InvertColor(0xFF0000, false) & 0xFFFFFFu;
         // The tool box of 20 x 20 centred on the pointer: left 90, top 290.
@@ -139,12 +139,12 @@ private slots:
                 }
         QVERIFY(opaque > 0);
         QVERIFY2(same * 10 >= opaque * 9, qPrintable(QStringLiteral("%1 of %2").arg(same).arg(opaque)));
-        QCOMPARE(w.LabelColor()->text(), QStringLiteral("255,0,0"));
+        QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QStringLiteral("255,0,0"));
 
         // The overlay moves with the pointer: the old outline is wiped.
         fixture::Hover(w, 400, 400);
         QCOMPARE(fixture::CanvasPixel(w, 100, 290), 0xFF0000u);
-        QCOMPARE(w.LabelColor()->text(), QStringLiteral("240,0,0"));
+        QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QStringLiteral("240,0,0"));
         if (const QString folder = qEnvironmentVariable("TAMBLORIN_SHOTS"); !folder.isEmpty())
             w.grab().save(folder + QStringLiteral("/picker-shape%1.png").arg(shape));
     }
@@ -152,24 +152,24 @@ private slots:
     void referenceSwatchPreviewsUntilTheFirstPick()
     {
         MW& w = PickerOver(100, 100);
-        QCOMPARE(w.RPicker()->fillColor() & 0xFFFFFFu, 0xFF0000u);
+        QCOMPARE(Find<platform::RectangleSwatch>(w, "RPicker")->fillColor() & 0xFFFFFFu, 0xFF0000u);
         fixture::Hover(w, 400, 100);
-        QCOMPARE(w.RPicker()->fillColor() & 0xFFFFFFu, 0xFA0000u);
+        QCOMPARE(Find<platform::RectangleSwatch>(w, "RPicker")->fillColor() & 0xFFFFFFu, 0xFA0000u);
         fixture::Press(w, 400, 400);
-        QCOMPARE(w.RPicker()->fillColor() & 0xFFFFFFu, 0xF00000u);
+        QCOMPARE(Find<platform::RectangleSwatch>(w, "RPicker")->fillColor() & 0xFFFFFFu, 0xF00000u);
         // Re-armed after a pick, only the label follows the pointer.
-        QTest::mouseClick(w.BBPicker(), Qt::LeftButton);
-        tools::Leave(w.CCnvs());
-        tools::Enter(w.CCnvs());
+        QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
+        tools::Leave(Find(w, "CCnvs"));
+        tools::Enter(Find(w, "CCnvs"));
         fixture::Hover(w, 100, 100);
-        QCOMPARE(w.LabelColor()->text(), QStringLiteral("255,0,0"));
-        QCOMPARE(w.RPicker()->fillColor() & 0xFFFFFFu, 0xF00000u);
+        QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QStringLiteral("255,0,0"));
+        QCOMPARE(Find<platform::RectangleSwatch>(w, "RPicker")->fillColor() & 0xFFFFFFu, 0xF00000u);
     }
 
     void timerRedrawsThePickerOverlayWithoutAMove()
     {
         MW& w = PickerOver(200, 200);
-        w.CCnvs()->repaintFromBackdrop();
+        Find<platform::Canvas>(w, "CCnvs")->repaintFromBackdrop();
         QCOMPARE(fixture::CanvasPixel(w, 200, 190), 0xFF0000u);
         QTRY_COMPARE_WITH_TIMEOUT(fixture::CanvasPixel(w, 200, 190), InvertColor(0xFF0000, false) & 0xFFFFFFu, 500);
     }
@@ -177,19 +177,20 @@ private slots:
     void leavingEmptiesTheLabelAndKeepsThePicker()
     {
         MW& w = PickerOver(100, 100);
-        tools::Leave(w.CCnvs());
-        QVERIFY(!w.Inside);
-        QCOMPARE(w.LabelColor()->text(), QString());
+        tools::Leave(Find(w, "CCnvs"));
+        QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QString());
         QVERIFY(PickerOn);
+        // Outside the canvas for the window: a move there draws no overlay.
+        QVERIFY(!tools::OverlayFollowsPointer(w, 100, 100));
     }
 
     void contextualClickDoesNotPick()
     {
         MW& w = Reds();
-        QTest::mouseClick(w.BBPicker(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
         // The click goes to the canvas's menu, dismissed here, which keeps the picker on.
         platform::ContextMenu::SetRunner([](QMenu&, const QPoint&) -> QAction* { return nullptr; });
-        tools::PressOn(w.CCnvs(), 100, 100, Qt::RightButton);
+        tools::PressOn(Find(w, "CCnvs"), 100, 100, Qt::RightButton);
         platform::ContextMenu::SetRunner(nullptr);
         QVERIFY(PickerOn);
     }
@@ -209,7 +210,7 @@ private slots:
         QFETCH(QString, way);
         const QString next = fixture::WritePicture(dir_, QStringLiteral("next.png"), tools::ThreeReds());
         MW& w = PickerOver(100, 300);
-        QVERIFY(w.TimerPicker()->isActive());
+        QVERIFY(Find<QTimer>(w, "TimerPicker")->isActive());
         QCOMPARE(fixture::CanvasPixel(w, 100, 290), InvertColor(0xFF0000, false) & 0xFFFFFFu);
 
         if (way == QLatin1String("drop")) {
@@ -226,29 +227,30 @@ private slots:
                 answered = true;
             });
             App().Recents.AddRecent = [](const QString&) {};
-            QTest::mouseClick(w.BBOpen(), Qt::LeftButton);
+            QTest::mouseClick(Find(w, "BBOpen"), Qt::LeftButton);
             App().Recents.AddRecent = nullptr;
             QVERIFY(answered);
         }
         QCOMPARE(ModeCropping, way != QLatin1String("cancel"));
         QVERIFY(!PickerOn);
-        QVERIFY(!w.TimerPicker()->isActive());
-        QVERIFY(!w.MousePickerIsFree);
-        QCOMPARE(w.CCnvs()->mouseCursor(), platform::MouseCursor::Arrow);
-        QVERIFY(w.RPicker()->isHidden());
+        QVERIFY(!Find<QTimer>(w, "TimerPicker")->isActive());
+        QCOMPARE(Find<platform::Canvas>(w, "CCnvs")->mouseCursor(), platform::MouseCursor::Arrow);
+        tools::Enter(Find(w, "CCnvs"));
+        QVERIFY(!tools::OverlayFollowsPointer(w, 100, 300));
+        QVERIFY(Find(w, "RPicker")->isHidden());
 
         // The pointer goes on moving over the canvas: it shows what lies there.
         fixture::Hover(w, 100, 300);
-        const QImage backdrop = w.CCnvs()->backdrop()->image();
+        const QImage backdrop = Find<platform::Canvas>(w, "CCnvs")->backdrop()->image();
         for (QPoint p : {QPoint(100, 290), QPoint(90, 300), QPoint(98, 280)})
             QTRY_COMPARE(fixture::CanvasPixel(w, p.x(), p.y()), backdrop.pixel(p) & 0xFFFFFFu);
-        QCOMPARE(w.LabelColor()->text(), QString());
+        QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QString());
 
         if (way == QLatin1String("cancel")) {
             fixture::Press(w, 100, 300);
             fixture::Release(w, 100, 300);
             QVERIFY(!ColorsToMaskInited);
-            QCOMPARE(w.LabelColor()->text(), QString());
+            QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QString());
         }
         ModeCropping = false;
     }
@@ -257,9 +259,12 @@ private slots:
     {
         MW& w = Reds();
         fixture::Hover(w, 400, 400);
-        QCOMPARE(w.OvalIntant()->fillColor() & 0xFFFFFFu, 0xF00000u);
-        QCOMPARE(w.MousePosX, 400);
-        QCOMPARE(w.MousePosY, 400);
+        QCOMPARE(Find<platform::OvalSwatch>(w, "OvalIntant")->fillColor() & 0xFFFFFFu, 0xF00000u);
+        // The place is kept for the overlay that the timer draws: with the
+        // picker on and the pointer back, it stands there without a move.
+        QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
+        tools::Enter(Find(w, "CCnvs"));
+        QTRY_COMPARE(fixture::CanvasPixel(w, 400, 390), InvertColor(0xF00000, false) & 0xFFFFFFu);
     }
 };
 

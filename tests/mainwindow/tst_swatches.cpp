@@ -7,6 +7,7 @@
 #include "appstate/AppShared.h"
 #include "appstate/InterfacePictures.h"
 #include "effects/WChooseColor.h"
+#include "engine/MainWindowServices.h"
 #include "engine/OpenSaveSharePict.h"
 #include "platform/widgets/BevelButton.h"
 #include "platform/widgets/Canvas.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+using fixture::Find;
 using OpenSaveSharePict::ModeShape;
 using OpenSaveSharePict::PickerOn;
 using OpenSaveSharePict::StateIndex;
@@ -92,27 +94,27 @@ private slots:
         const int state = StateIndex;
         QRgb preselected = 1;
         const auto colours = AnswerColorDialog(0x336699, &preselected);
-        tools::PressOn(w.CBgk(), 5, 5);
+        tools::PressOn(Find(w, "CBgk"), 5, 5);
         // The crop phase's white background is the colour kept.
         QCOMPARE(preselected, 0xFFFFFFu);
-        QVERIFY(!w.BgkTransparentOn);
-        QCOMPARE(w.BgkColor, 0x336699u);
+        QVERIFY(!fixture::EngineView().BgkTransparentOn);
+        QCOMPARE(fixture::EngineView().BgkColor, 0x336699u);
         QCOMPARE(fixture::CanvasPixel(w, 100, 100), 0x336699u);
         QCOMPARE(fixture::CanvasPixel(w, 400, 100), 0xFA0000u);
-        QCOMPARE(w.CBgk()->backdrop()->image().pixel(10, 10) & 0xFFFFFFu, 0x336699u);
-        QCOMPARE(w.DragColor & 0xFFFFFFu, InvertColor(0x336699, true) & 0xFFFFFFu);
+        QCOMPARE(Find<platform::Canvas>(w, "CBgk")->backdrop()->image().pixel(10, 10) & 0xFFFFFFu, 0x336699u);
+        QCOMPARE(tools::ToolEchoColour(w, 100, 100), InvertColor(0x336699, true) & 0xFFFFFFu);
         // Only the display changed.
         QCOMPARE(StateIndex, state);
         QVERIFY(!App().SomeThingHasChanged);
 
         // Cancelled: the checkerboard again, the colour kept for next time.
         const auto cancelled = AnswerColorDialog(std::nullopt, &preselected);
-        tools::PressOn(w.CBgk(), 5, 5);
+        tools::PressOn(Find(w, "CBgk"), 5, 5);
         QCOMPARE(preselected, 0x336699u);
-        QVERIFY(w.BgkTransparentOn);
-        QCOMPARE(w.BgkColor, 0x336699u);
+        QVERIFY(fixture::EngineView().BgkTransparentOn);
+        QCOMPARE(fixture::EngineView().BgkColor, 0x336699u);
         QCOMPARE(fixture::CanvasPixel(w, 100, 100), fixture::Checkerboard(100, 100));
-        QCOMPARE(w.DragColor & 0xFFFFFFu, 0x00FFFFu);
+        QCOMPARE(tools::ToolEchoColour(w, 100, 100), 0x00FFFFu);
         QCOMPARE(StateIndex, state);
     }
 
@@ -123,22 +125,22 @@ private slots:
         QString prompt;
         const auto source = AnswerSource(&WChooseColor::PBArbitrary, &prompt);
         const auto colours = AnswerColorDialog(0x123456);
-        tools::PressOn(w.RectColorToChange(), 5, 5);
+        tools::PressOn(Find(w, "RectColorToChange"), 5, 5);
         QCOMPARE(prompt, QStringLiteral("Select the color to change"));
-        QCOMPARE(Fill(w.RectColorToChange()), 0x123456u);
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RectColorToChange")), 0x123456u);
         QVERIFY(ColorToChangeDefined);
-        QCOMPARE(w.BBIndic()->iconPicture(), ArrowDownOrange32x32());
+        QCOMPARE(Find<platform::BevelButton>(w, "BBIndic")->iconPicture(), ArrowDownOrange32x32());
         QVERIFY(!PickerOn);
     }
 
     void cancelledSystemDialogStillDefinesTheColour()
     {
         MW& w = HalfTransparent();
-        w.RectColorToChange()->setFillColor(0x7F7F7F);
+        Find<platform::RectangleSwatch>(w, "RectColorToChange")->setFillColor(0x7F7F7F);
         const auto source = AnswerSource(&WChooseColor::PBArbitrary);
         const auto colours = AnswerColorDialog(std::nullopt);
-        tools::PressOn(w.RectColorToChange(), 5, 5);
-        QCOMPARE(Fill(w.RectColorToChange()), 0x7F7F7Fu);
+        tools::PressOn(Find(w, "RectColorToChange"), 5, 5);
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RectColorToChange")), 0x7F7F7Fu);
         QVERIFY(ColorToChangeDefined);
     }
 
@@ -146,8 +148,8 @@ private slots:
     {
         MW& w = HalfTransparent();
         const auto source = AnswerSource(&WChooseColor::PBCancel);
-        tools::PressOn(w.RectSubStitutionColor(), 5, 5);
-        QCOMPARE(Fill(w.RectSubStitutionColor()), 0x00FF00u);
+        tools::PressOn(Find(w, "RectSubStitutionColor"), 5, 5);
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RectSubStitutionColor")), 0x00FF00u);
         QVERIFY(!PickerOn);
         QVERIFY(!WaitingForSubstitutionColor);
     }
@@ -157,33 +159,34 @@ private slots:
         MW& w = HalfTransparent();
         QString prompt;
         const auto source = AnswerSource(&WChooseColor::PBIndrawing, &prompt);
-        tools::PressOn(w.RectSubStitutionColor(), 5, 5);
+        tools::PressOn(Find(w, "RectSubStitutionColor"), 5, 5);
         QCOMPARE(prompt, QStringLiteral("Click to choose the 'substitution color'"));
         QVERIFY(PickerOn);
         QVERIFY(WaitingForSubstitutionColor);
         QVERIFY(!WaitingForColorToChange);
-        QVERIFY(w.TimerPicker()->isActive());
-        QVERIFY(!w.Inside);
+        QVERIFY(Find<QTimer>(w, "TimerPicker")->isActive());
+        // The overlay waits until the pointer comes into the canvas again.
+        QVERIFY(!tools::OverlayFollowsPointer(w, 400, 400));
 
         fixture::Press(w, 400, 400);
-        QCOMPARE(Fill(w.RectSubStitutionColor()), 0xF00000u);
-        QCOMPARE(Fill(w.RPicker()), 0xF00000u);
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RectSubStitutionColor")), 0xF00000u);
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RPicker")), 0xF00000u);
         QVERIFY(WaitingForSubstitutionColor);
         // A later pick for the colour to mask sets the substitution colour too.
-        QTest::mouseClick(w.BBPicker(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBPicker"), Qt::LeftButton);
         fixture::Press(w, 400, 100);
-        QCOMPARE(Fill(w.RectSubStitutionColor()), 0xFA0000u);
-        QCOMPARE(Fill(w.RectColorToChange()), 0x7F7F7Fu);
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RectSubStitutionColor")), 0xFA0000u);
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RectColorToChange")), 0x7F7F7Fu);
 
         // The other swatch's in-the-picture choice moves the waiting over.
         const auto otherSwatch = AnswerSource(&WChooseColor::PBIndrawing);
-        tools::PressOn(w.RectColorToChange(), 5, 5);
+        tools::PressOn(Find(w, "RectColorToChange"), 5, 5);
         QVERIFY(WaitingForColorToChange);
         QVERIFY(!WaitingForSubstitutionColor);
         fixture::Press(w, 400, 400);
-        QCOMPARE(Fill(w.RectColorToChange()), 0xF00000u);
-        QCOMPARE(Fill(w.RectSubStitutionColor()), 0xFA0000u);
-        QCOMPARE(w.BBIndic()->iconPicture(), ArrowDownOrange32x32());
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RectColorToChange")), 0xF00000u);
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RectSubStitutionColor")), 0xFA0000u);
+        QCOMPARE(Find<platform::BevelButton>(w, "BBIndic")->iconPicture(), ArrowDownOrange32x32());
         WaitingForColorToChange = false;
     }
 
@@ -192,10 +195,10 @@ private slots:
         MW& w = tools::EditPicture(dir_, tools::ThreeReds());
         const auto source = AnswerSource(&WChooseColor::PBArbitrary);
         const auto colours = AnswerColorDialog(0xFF0000);
-        tools::PressOn(w.RectColorToChange(), 5, 5);
+        tools::PressOn(Find(w, "RectColorToChange"), 5, 5);
         const QImage mask = CurrentMask->image();
         const int state = StateIndex;
-        QTest::mouseClick(w.BBIndic(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBIndic"), Qt::LeftButton);
         // 0xFF0000 and 0xFA0000 lie within 12 of red; 0xF00000 does not.
         QCOMPARE(tools::PicturePixel(100, 100), 0x00FF00u);
         QCOMPARE(tools::PicturePixel(400, 100), 0x00FF00u);
@@ -204,14 +207,14 @@ private slots:
         QCOMPARE(CroppedOriginal->image(), CurrentPicture->image());
         QCOMPARE(StateIndex, state + 1);
         QVERIFY(App().SomeThingHasChanged);
-        QCOMPARE(Fill(w.RPicker()), 0xFF0000u);
+        QCOMPARE(Fill(Find<platform::RectangleSwatch>(w, "RPicker")), 0xFF0000u);
         // No colour had been picked: the reference swatch stays hidden.
         QVERIFY(!ColorsToMaskInited);
-        QVERIFY(w.RPicker()->isHidden());
+        QVERIFY(Find(w, "RPicker")->isHidden());
         // The range was rebuilt (and shown) before the commit's control
         // update, which shows the range swatches only once a colour is picked.
         QCOMPARE(RedMin, 243);
-        QVERIFY(w.RPickerMin()->isHidden());
+        QVERIFY(Find(w, "RPickerMin")->isHidden());
         QCOMPARE(ModeShape, 0);
         QVERIFY(!PickerOn);
     }
@@ -221,7 +224,7 @@ private slots:
         MW& w = tools::EditPicture(dir_, tools::ThreeReds());
         QVERIFY(!ColorToChangeDefined);
         const QImage picture = CurrentPicture->image();
-        QTest::mouseClick(w.BBIndic(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBIndic"), Qt::LeftButton);
         QCOMPARE(CurrentPicture->image(), picture);
         QCOMPARE(StateIndex, 0);
     }
@@ -229,14 +232,14 @@ private slots:
     void rangeSwatchesReadOut()
     {
         MW& w = tools::EditPicture(dir_, tools::ThreeReds());
-        w.SetRPickerMinColor(0x00FF00);
-        tools::Enter(w.RPickerMin());
-        tools::HoverOn(w.RPickerMin(), 5, 5);
-        QCOMPARE(w.LabelColor()->text(), QStringLiteral("0,255,0"));
-        tools::Leave(w.RPickerMin());
-        QCOMPARE(w.LabelColor()->text(), QString());
-        tools::HoverOn(w.RPickerMax(), 5, 5);
-        QCOMPARE(w.LabelColor()->text(), QStringLiteral("255,255,255"));
+        fixture::EngineView().SetRPickerMinColor(0x00FF00);
+        tools::Enter(Find(w, "RPickerMin"));
+        tools::HoverOn(Find(w, "RPickerMin"), 5, 5);
+        QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QStringLiteral("0,255,0"));
+        tools::Leave(Find(w, "RPickerMin"));
+        QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QString());
+        tools::HoverOn(Find(w, "RPickerMax"), 5, 5);
+        QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QStringLiteral("255,255,255"));
     }
 
     void swatchPainterKeepsTheColourOnTheCanvasContext()

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QTest>
 
+using fixture::Find;
 using OpenSaveSharePict::ModeEraser;
 using OpenSaveSharePict::ModeShape;
 using OpenSaveSharePict::ToolSizeX;
@@ -78,45 +79,45 @@ private slots:
     void sizeLabelsAndTheFastStep()
     {
         MW& w = Editing();
-        QCOMPARE(w.LabelSizeX()->text(), QStringLiteral("Dx=20 pixels"));
-        QCOMPARE(w.LabelSizeY()->text(), QStringLiteral("Dy=20 pixels"));
-        QCOMPARE(TextColour(w.LabelSizeX()), 0xC0C0C0u);
+        QCOMPARE(Find<QLabel>(w, "LabelSizeX")->text(), QStringLiteral("Dx=20 pixels"));
+        QCOMPARE(Find<QLabel>(w, "LabelSizeY")->text(), QStringLiteral("Dy=20 pixels"));
+        QCOMPARE(TextColour(Find<QLabel>(w, "LabelSizeX")), 0xC0C0C0u);
         QTest::keyClick(&w, Qt::Key_Space);
-        QVERIFY(w.ShiftOn);
-        QCOMPARE(TextColour(w.LabelSizeX()), 0xFF0000u);
-        QCOMPARE(TextColour(w.LabelSizeY()), 0xFF0000u);
+        QVERIFY(fixture::FastStepShown(w));
+        QCOMPARE(TextColour(Find<QLabel>(w, "LabelSizeX")), 0xFF0000u);
+        QCOMPARE(TextColour(Find<QLabel>(w, "LabelSizeY")), 0xFF0000u);
 
         // A twentieth of 512 is 25.6, added or taken in real arithmetic.
-        ClickHalf(w.UDX(), true);
+        ClickHalf(Find<platform::UpDownArrows>(w, "UDX"), true);
         QCOMPARE(ToolSizeX, 45);
-        QCOMPARE(w.LabelSizeX()->text(), QStringLiteral("Dx=45 pixels"));
-        ClickHalf(w.UDX(), false);
+        QCOMPARE(Find<QLabel>(w, "LabelSizeX")->text(), QStringLiteral("Dx=45 pixels"));
+        ClickHalf(Find<platform::UpDownArrows>(w, "UDX"), false);
         QCOMPARE(ToolSizeX, 19);
         QCOMPARE(ToolSizeY, 20);
-        ClickHalf(w.UDX(), false);
+        ClickHalf(Find<platform::UpDownArrows>(w, "UDX"), false);
         QCOMPARE(ToolSizeX, 1);
 
         QTest::keyClick(&w, Qt::Key_Space);
-        QVERIFY(!w.ShiftOn);
-        QCOMPARE(TextColour(w.LabelSizeX()), 0xC0C0C0u);
-        ClickHalf(w.UDY(), true);
+        QVERIFY(!fixture::FastStepShown(w));
+        QCOMPARE(TextColour(Find<QLabel>(w, "LabelSizeX")), 0xC0C0C0u);
+        ClickHalf(Find<platform::UpDownArrows>(w, "UDY"), true);
         QCOMPARE(ToolSizeY, 21);
-        QCOMPARE(w.LabelSizeY()->text(), QStringLiteral("Dy=21 pixels"));
-        ClickHalf(w.UDX(), false);
+        QCOMPARE(Find<QLabel>(w, "LabelSizeY")->text(), QStringLiteral("Dy=21 pixels"));
+        ClickHalf(Find<platform::UpDownArrows>(w, "UDX"), false);
         QCOMPARE(ToolSizeX, 1);
     }
 
     void sizeStopsAtTheCanvas()
     {
         MW& w = Editing();
-        w.ShiftOn = true;
+        QTest::keyClick(&w, Qt::Key_Space);
         ToolSizeY = 500;
-        ClickHalf(w.UDY(), true);
+        ClickHalf(Find<platform::UpDownArrows>(w, "UDY"), true);
         QCOMPARE(ToolSizeY, 512);
-        w.ShiftOn = false;
-        ClickHalf(w.UDY(), true);
+        QTest::keyClick(&w, Qt::Key_Space);
+        ClickHalf(Find<platform::UpDownArrows>(w, "UDY"), true);
         QCOMPARE(ToolSizeY, 512);
-        ClickHalf(w.UDY(), false);
+        ClickHalf(Find<platform::UpDownArrows>(w, "UDY"), false);
         QCOMPARE(ToolSizeY, 511);
     }
 
@@ -126,9 +127,9 @@ private slots:
         MW& w = Editing();
         ToolSizeX = 511;
         ToolSizeY = 511;
-        ClickHalf(w.UDX(), true);
-        ClickHalf(w.UDY(), true);
-        for (const QLabel* label : {w.LabelSizeX(), w.LabelSizeY()}) {
+        ClickHalf(Find<platform::UpDownArrows>(w, "UDX"), true);
+        ClickHalf(Find<platform::UpDownArrows>(w, "UDY"), true);
+        for (const QLabel* label : {Find<QLabel>(w, "LabelSizeX"), Find<QLabel>(w, "LabelSizeY")}) {
             QVERIFY(label->text().contains(QLatin1String("512")));
             QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->text()));
@@ -139,7 +140,7 @@ private slots:
     {
         MW& w = Editing();
         ModeShape = 2;
-        ClickHalf(w.UDX(), true);  // 21 x 20, left int(256 - 10.5) = 245, top 246
+        ClickHalf(Find<platform::UpDownArrows>(w, "UDX"), true);  // 21 x 20, left int(256 - 10.5) = 245, top 246
         QCOMPARE(fixture::CanvasPixel(w, 245, 246), 0x7F7F7Fu);
         QCOMPARE(fixture::CanvasPixel(w, 265, 265), 0x7F7F7Fu);
         QCOMPARE(fixture::CanvasPixel(w, 255, 255), 0xFF0000u);
@@ -150,15 +151,15 @@ private slots:
     {
         MW& w = Editing();
         QCOMPARE(ModeShape, 0);
-        QTest::mouseClick(w.BBShapeKind(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBShapeKind"), Qt::LeftButton);
         QCOMPARE(ModeShape, 1);
-        QCOMPARE(w.BBShapeKind()->iconPicture(), XTools_ShapeOval_Icon32x32());
-        QTest::mouseClick(w.BBShapeKind(), Qt::LeftButton);
+        QCOMPARE(Find<platform::BevelButton>(w, "BBShapeKind")->iconPicture(), XTools_ShapeOval_Icon32x32());
+        QTest::mouseClick(Find(w, "BBShapeKind"), Qt::LeftButton);
         QCOMPARE(ModeShape, 2);
-        QCOMPARE(w.BBShapeKind()->iconPicture(), XTools_ShapeRectangle_Icon32x32());
-        QTest::mouseClick(w.BBShapeKind(), Qt::LeftButton);
+        QCOMPARE(Find<platform::BevelButton>(w, "BBShapeKind")->iconPicture(), XTools_ShapeRectangle_Icon32x32());
+        QTest::mouseClick(Find(w, "BBShapeKind"), Qt::LeftButton);
         QCOMPARE(ModeShape, 0);
-        QCOMPARE(w.BBShapeKind()->iconPicture(), XTools_Line_Icon32x32());
+        QCOMPARE(Find<platform::BevelButton>(w, "BBShapeKind")->iconPicture(), XTools_Line_Icon32x32());
     }
 
     void toolKindMenuOnAContextualClickOnly()
@@ -166,11 +167,11 @@ private slots:
         MW& w = Editing();
         MenuChoice seen;
         ChooseOnNextMenu(seen, QStringLiteral("erasemask"));
-        tools::PressOn(w.BBToolMode(), 10, 10, Qt::LeftButton);
+        tools::PressOn(Find(w, "BBToolMode"), 10, 10, Qt::LeftButton);
         QCOMPARE(seen.shown, 0);
         QCOMPARE(ModeEraser, 1);
 
-        tools::PressOn(w.BBToolMode(), 10, 10, Qt::RightButton);
+        tools::PressOn(Find(w, "BBToolMode"), 10, 10, Qt::RightButton);
         QCOMPARE(seen.shown, 1);
         QCOMPARE(seen.texts, (QStringList{RiravMask::StrModeErasePicture, RiravMask::StrModeEraseMask,
                                           RiravMask::StrModePainting}));
@@ -178,24 +179,24 @@ private slots:
         QCOMPARE(seen.tags, (QStringList{"erasepicture", "erasemask", "colorize"}));
         QCOMPARE(seen.withoutIcon, QStringList());
         QCOMPARE(ModeEraser, 0);
-        QCOMPARE(w.BBToolMode()->backdrop(), Tools_UnEraser_Icon());
+        QCOMPARE(Find<platform::Canvas>(w, "BBToolMode")->backdrop(), Tools_UnEraser_Icon());
 
         // The substitution colour is defined after a crop: paint is taken at once.
         QVERIFY(SubstitutionColorDefined);
         ChooseOnNextMenu(seen, QStringLiteral("colorize"));
-        tools::PressOn(w.BBToolMode(), 10, 10, Qt::RightButton);
+        tools::PressOn(Find(w, "BBToolMode"), 10, 10, Qt::RightButton);
         QCOMPARE(ModeEraser, 2);
-        QCOMPARE(w.BBToolMode()->backdrop(), IconColorize());
+        QCOMPARE(Find<platform::Canvas>(w, "BBToolMode")->backdrop(), IconColorize());
         QVERIFY(!WorkOn);
 
         ChooseOnNextMenu(seen, QStringLiteral("erasepicture"));
-        tools::PressOn(w.BBToolMode(), 10, 10, Qt::RightButton);
+        tools::PressOn(Find(w, "BBToolMode"), 10, 10, Qt::RightButton);
         QCOMPARE(ModeEraser, 1);
-        QCOMPARE(w.BBToolMode()->backdrop(), Tools_Eraser_Icon());
+        QCOMPARE(Find<platform::Canvas>(w, "BBToolMode")->backdrop(), Tools_Eraser_Icon());
 
         // A dismissed menu changes nothing.
         ChooseOnNextMenu(seen, QStringLiteral("none"));
-        tools::PressOn(w.BBToolMode(), 10, 10, Qt::RightButton);
+        tools::PressOn(Find(w, "BBToolMode"), 10, 10, Qt::RightButton);
         QCOMPARE(ModeEraser, 1);
     }
 };

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <cstdint>
 
+using fixture::Find;
 using namespace IndicatorModule;
 
 namespace {
@@ -45,7 +46,7 @@ void Advance(int ticks)
 
 bool BubbleShown(::MW& w)
 {
-    const TOverlay* overlay = w.IndicatorsOverLay_A()->overlay();
+    const TOverlay* overlay = Find<TIndicatorsOverLay>(w, "IndicatorsOverLay_A")->overlay();
     return overlay && overlay->isVisible();
 }
 
@@ -56,7 +57,7 @@ QPoint AsPoint(const TPt& p)
 
 QPoint CentreOf(::MW& w, const QWidget* control)
 {
-    const QPoint at = control->mapTo(w.Content(), QPoint(0, 0));
+    const QPoint at = control->mapTo(Find(w, "MWContent"), QPoint(0, 0));
     return {at.x() + control->width() / 2, at.y() + control->height() / 2};
 }
 
@@ -67,7 +68,7 @@ QStringList TourTargets(::MW& w)
     QStringList names;
     for (const THelpIndicator& step : HelpIndicatorList->Indicator) {
         QString name = QStringLiteral("?");
-        for (QObject* child : w.Content()->children())
+        for (QObject* child : Find(w, "MWContent")->children())
             if (auto* control = qobject_cast<QWidget*>(child);
                 control && !control->isHidden() && CentreOf(w, control) == AsPoint(step.PositionDeLaCible))
                 name = control->objectName();
@@ -85,7 +86,7 @@ void LaunchIntro(::MW& w)
 
 void ClickQuickHelp(::MW& w)
 {
-    QTest::mouseClick(w.BBZazizIrud(), Qt::LeftButton);
+    QTest::mouseClick(Find(w, "BBZazizIrud"), Qt::LeftButton);
     LetThePlayerRun(2);
 }
 
@@ -112,7 +113,7 @@ class TestTours : public QObject {
         SetLanguage(0);
         HelpIndicatorList.reset();
         ListIndicatorThread.reset();
-        w.IndicatorsOverLay_A()->Index = 0;
+        Find<TIndicatorsOverLay>(w, "IndicatorsOverLay_A")->Index = 0;
         return w;
     }
 
@@ -159,10 +160,10 @@ private slots:
         ::MW& w = Window();
         SetLanguage(language);
         LaunchIntro(w);
-        QCOMPARE(w.BBZazizIrud()->toolTip(), tag);
+        QCOMPARE(Find(w, "BBZazizIrud")->toolTip(), tag);
         const QList<THelpIndicator>& steps = HelpIndicatorList->Indicator;
         QCOMPARE(steps.size(), 3);
-        const QPoint button = CentreOf(w, w.BBZazizIrud());
+        const QPoint button = CentreOf(w, Find<platform::BevelButton>(w, "BBZazizIrud"));
         QCOMPARE(button, QPoint(30, 552));
         const QStringList texts = {tag, StrZazizIrudUse, tag};
         const QList<int> ticks = {60, 480, 180};
@@ -175,7 +176,7 @@ private slots:
             QCOMPARE(AsPoint(steps[k].PositionDuTexte), QPoint(310, 325));
         }
         QVERIFY(TourRunning());
-        QCOMPARE(w.IndicatorsOverLay_A()->text(), tag);
+        QCOMPARE(Find<TIndicatorsOverLay>(w, "IndicatorsOverLay_A")->text(), tag);
         QVERIFY(BubbleShown(w));
     }
 
@@ -193,7 +194,7 @@ private slots:
     {
         ::MW& w = Window();
         LaunchIntro(w);
-        TIndicatorsOverLay& bubble = *w.IndicatorsOverLay_A();
+        TIndicatorsOverLay& bubble = *Find<TIndicatorsOverLay>(w, "IndicatorsOverLay_A");
         QVERIFY(bubble.arrow());
         Advance(59);
         QCOMPARE(bubble.Index, 0);
@@ -219,15 +220,15 @@ private slots:
         ClickQuickHelp(w);
         QVERIFY(!TourRunning());
         QVERIFY(!BubbleShown(w));
-        QCOMPARE(w.IndicatorsOverLay_A()->Index, 1);
+        QCOMPARE(Find<TIndicatorsOverLay>(w, "IndicatorsOverLay_A")->Index, 1);
         Advance(600);
         QVERIFY(!TourRunning());
         // The next press builds the full tour and resumes at its second step.
         ClickQuickHelp(w);
         QVERIFY(TourRunning());
         QCOMPARE(TourTargets(w).value(0), QStringLiteral("BBOpen"));
-        QCOMPARE(w.IndicatorsOverLay_A()->Index, 1);
-        QCOMPARE(w.IndicatorsOverLay_A()->text(), w.BBAbout()->toolTip());
+        QCOMPARE(Find<TIndicatorsOverLay>(w, "IndicatorsOverLay_A")->Index, 1);
+        QCOMPARE(Find<TIndicatorsOverLay>(w, "IndicatorsOverLay_A")->text(), Find(w, "BBAbout")->toolTip());
         QVERIFY(BubbleShown(w));
     }
 
@@ -242,12 +243,12 @@ private slots:
             QVERIFY(!step.Texte.isEmpty());
         }
         QCOMPARE(HelpIndicatorList->Indicator.at(0).Texte, QStringLiteral("Open a picture"));
-        QCOMPARE(HelpIndicatorList->Indicator.at(5).Texte, w.BBUpdate()->toolTip());
+        QCOMPARE(HelpIndicatorList->Indicator.at(5).Texte, Find(w, "BBUpdate")->toolTip());
         // 18 seconds in all.
         for (int k = 0; k < 5; ++k)
             Advance(180);
         QVERIFY(TourRunning());
-        QCOMPARE(w.IndicatorsOverLay_A()->Index, 5);
+        QCOMPARE(Find<TIndicatorsOverLay>(w, "IndicatorsOverLay_A")->Index, 5);
         Advance(180);
         QVERIFY(!TourRunning());
         QVERIFY(!BubbleShown(w));
@@ -259,7 +260,7 @@ private slots:
         SetLanguage(1);
         ClickQuickHelp(w);
         QCOMPARE(HelpIndicatorList->Indicator.at(0).Texte, QStringLiteral("Ouvrir une image"));
-        QCOMPARE(w.IndicatorsOverLay_A()->text(), QStringLiteral("Ouvrir une image"));
+        QCOMPARE(Find<TIndicatorsOverLay>(w, "IndicatorsOverLay_A")->text(), QStringLiteral("Ouvrir une image"));
     }
 
     void duringTheCropTheCropButtonComesFirst()
@@ -278,13 +279,13 @@ private slots:
         fixture::OpenForCrop(w, picture_);
         QTest::keyClick(&w, Qt::Key_Return);
         fixture::TakeMessages();
-        QVERIFY(!w.BBSaveAs()->isHidden());
-        QVERIFY(!w.BBAbout()->isHidden());
+        QVERIFY(!Find(w, "BBSaveAs")->isHidden());
+        QVERIFY(!Find(w, "BBAbout")->isHidden());
         ClickQuickHelp(w);
         QStringList expected;
         const QStringList lowerLeft = {"BBAbout", "BBRecents", "BBHelp", "BBPrefs", "BBUpdate"};
         for (const QString& name : kTourOrder)
-            if (!lowerLeft.contains(name) && !w.Control(name)->isHidden())
+            if (!lowerLeft.contains(name) && !Find(w, name)->isHidden())
                 expected << name;
         QCOMPARE(TourTargets(w), expected);
         // Fresh from the crop: nothing to undo or redo, no colour picked yet.
@@ -301,18 +302,18 @@ private slots:
         ClickQuickHelp(w);
         Advance(180);
         Advance(180);
-        QCOMPARE(w.IndicatorsOverLay_A()->Index, 2);
+        QCOMPARE(Find<TIndicatorsOverLay>(w, "IndicatorsOverLay_A")->Index, 2);
         ClickQuickHelp(w);
         QVERIFY(!TourRunning());
         QVERIFY(!BubbleShown(w));
         ClickQuickHelp(w);
         QVERIFY(TourRunning());
-        QCOMPARE(w.IndicatorsOverLay_A()->Index, 2);
-        QCOMPARE(w.IndicatorsOverLay_A()->text(), w.BBRecents()->toolTip());
+        QCOMPARE(Find<TIndicatorsOverLay>(w, "IndicatorsOverLay_A")->Index, 2);
+        QCOMPARE(Find<TIndicatorsOverLay>(w, "IndicatorsOverLay_A")->text(), Find(w, "BBRecents")->toolTip());
         // It goes round once: the steps before it come last.
         for (int k = 0; k < 5; ++k)
             Advance(180);
-        QCOMPARE(w.IndicatorsOverLay_A()->Index, 1);
+        QCOMPARE(Find<TIndicatorsOverLay>(w, "IndicatorsOverLay_A")->Index, 1);
         Advance(180);
         QVERIFY(!TourRunning());
     }
@@ -322,7 +323,7 @@ private slots:
         ::MW& w = Window();
         ClickQuickHelp(w);
         QVERIFY(TourRunning());
-        QTest::mouseClick(w.BBHelp(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBHelp"), Qt::LeftButton);
         QVERIFY(!TourRunning());
         QVERIFY(!BubbleShown(w));
     }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+using fixture::Find;
 using namespace OpenSaveSharePict;
 
 namespace {
@@ -80,7 +81,7 @@ class TestUndoMirror : public QObject {
     {
         ModeEraser = 2;
         ModeShape = 0;
-        QTest::mouseClick(w.BBWork(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBWork"), Qt::LeftButton);
         Click(w, 100, 100);
         Click(w, 300, 100);
         QVERIFY(Contains(CurrentPicture->image(), kGreen));
@@ -94,7 +95,7 @@ class TestUndoMirror : public QObject {
             QCOMPARE(d.MirrorHeight, 128);
             d.PBOk()->click();
         });
-        QTest::mouseClick(w.BBMirror(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBMirror"), Qt::LeftButton);
         QCOMPARE(StateIndex, before + 1);
         QCOMPARE(LastMirrorHeight, 128);
     }
@@ -106,21 +107,21 @@ class TestUndoMirror : public QObject {
             QTest::mouseClick(d.BBInvert(), Qt::LeftButton);
             d.PBOk()->click();
         });
-        QTest::mouseClick(w.BBVignette(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBVignette"), Qt::LeftButton);
         QCOMPARE(StateIndex, before + 1);
     }
 
     static void Undo(::MW& w)
     {
         const int before = StateIndex;
-        QTest::mouseClick(w.BBUndo(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBUndo"), Qt::LeftButton);
         QCOMPARE(StateIndex, before - 1);
     }
 
     static void Redo(::MW& w)
     {
         const int before = StateIndex;
-        QTest::mouseClick(w.BBRedo(), Qt::LeftButton);
+        QTest::mouseClick(Find(w, "BBRedo"), Qt::LeftButton);
         QCOMPARE(StateIndex, before + 1);
     }
 

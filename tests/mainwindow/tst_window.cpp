@@ -2,6 +2,8 @@
 #include "support/MWFixture.h"
 
 #include "controls/CSliderH.h"
+#include "app/shell/MainWindowPort.h"
+#include "engine/MainWindowServices.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravBasic.h"
 #include "localisation/RiravMask.h"
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+using fixture::Find;
 using namespace OpenSaveSharePict;
 
 class TestWindow : public QObject {
@@ -32,18 +35,18 @@ private slots:
     void startShowsOnlyTheCanvasAndTheLeftColumn()
     {
         ::MW& w = fixture::OpenWindow();
-        QCOMPARE(w.Content()->size(), QSize(620, 650));
-        QCOMPARE(w.CCnvs()->geometry(), QRect(54, 50, 512, 512));
+        QCOMPARE(Find(w, "MWContent")->size(), QSize(620, 650));
+        QCOMPARE(Find(w, "CCnvs")->geometry(), QRect(54, 50, 512, 512));
         QCOMPARE(fixture::ShownControls(w),
                  QStringList({"CCnvs", "BBOpen", "LabelColor", "BBUpdate", "BBPrefs", "BBHelp",
                               "BBRecents", "BBAbout", "BBZazizIrud"}));
-        QCOMPARE(w.BBAbout()->y(), 362);
-        QCOMPARE(w.BBRecents()->y(), 398);
-        QCOMPARE(w.BBHelp()->y(), 434);
-        QCOMPARE(w.BBPrefs()->y(), 470);
-        QCOMPARE(w.BBUpdate()->y(), 506);
-        QCOMPARE(w.BBZazizIrud()->pos(), QPoint(20, 542));
-        QCOMPARE(w.LabelColor()->text(), QString());
+        QCOMPARE(Find(w, "BBAbout")->y(), 362);
+        QCOMPARE(Find(w, "BBRecents")->y(), 398);
+        QCOMPARE(Find(w, "BBHelp")->y(), 434);
+        QCOMPARE(Find(w, "BBPrefs")->y(), 470);
+        QCOMPARE(Find(w, "BBUpdate")->y(), 506);
+        QCOMPARE(Find(w, "BBZazizIrud")->pos(), QPoint(20, 542));
+        QCOMPARE(Find<QLabel>(w, "LabelColor")->text(), QString());
         // The checkerboard stands behind an empty canvas.
         for (QPoint p : {QPoint(0, 0), QPoint(17, 9), QPoint(300, 400), QPoint(511, 511)})
             QCOMPARE(fixture::CanvasPixel(w, p.x(), p.y()), fixture::Checkerboard(p.x(), p.y()));
@@ -55,19 +58,21 @@ private slots:
     {
         fixture::CloseWindow();
         ::MW& w = ::MW::Instance();
+        // Placed through what the application object sees of it.
+        MainWindowPort& port = ::MW::Create(nullptr);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const int menuBar = w.menuWidget() ? w.menuWidget()->sizeHint().height() : 0;
-        QCOMPARE(w.ContentGeometry().top(), screen.top() + menuBar + 20);
-        w.MoveContentTo(w.ContentGeometry().left(), screen.top() + 200);
-        QCOMPARE(w.ContentGeometry().top(), screen.top() + 200);
+        QCOMPARE(port.ContentGeometry().top(), screen.top() + menuBar + 20);
+        port.MoveContentTo(port.ContentGeometry().left(), screen.top() + 200);
+        QCOMPARE(port.ContentGeometry().top(), screen.top() + 200);
     }
 
     void bottomRowIsCentredUnderTheCanvas()
     {
         ::MW& w = fixture::OpenWindow();
-        QCOMPARE(w.CSliderH1()->y(), 572);
-        const QList<QWidget*> row = {w.RPickerMin(), w.RPicker(), w.RPickerMax(), w.LabelTolerance(),
-                                     w.CSliderH1(), w.BBGo()};
+        QCOMPARE(Find(w, "CSliderH1")->y(), 572);
+        const QList<QWidget*> row = {Find(w, "RPickerMin"), Find(w, "RPicker"), Find(w, "RPickerMax"),
+                                     Find(w, "LabelTolerance"), Find(w, "CSliderH1"), Find(w, "BBGo")};
         int widths = 0;
         for (QWidget* c : row)
             widths += c->width();
@@ -75,15 +80,15 @@ private slots:
         for (int k = 1; k < row.size(); ++k)
             QCOMPARE(row[k]->x(), row[k - 1]->x() + row[k - 1]->width() + 5);
         for (QWidget* c : row)
-            if (c != w.CSliderH1())
-                QCOMPARE(c->y(), int(572 + (w.CSliderH1()->height() - c->height()) / 2.0));
+            if (c != Find(w, "CSliderH1"))
+                QCOMPARE(c->y(), int(572 + (Find(w, "CSliderH1")->height() - c->height()) / 2.0));
         // The bar is centred from the read-out's design place; the read-out then
         // goes under the three swatches, at its design top.
         const int x = 20 + 94 + 5;
-        QCOMPARE(w.PBMask().x(), int(x + (620 - x - 380) / 2.0));
-        QCOMPARE(w.PBMask().y(), w.BBGo()->y() + 32 + 5);
-        QCOMPARE(w.LabelColor()->x(), int(w.RPickerMin()->x() + (70 - 94) / 2.0));
-        QCOMPARE(w.LabelColor()->y(), 615);
+        QCOMPARE(Find(w, "PBMask")->x(), int(x + (620 - x - 380) / 2.0));
+        QCOMPARE(Find(w, "PBMask")->y(), Find(w, "BBGo")->y() + 32 + 5);
+        QCOMPARE(Find(w, "LabelColor")->x(), int(Find(w, "RPickerMin")->x() + (70 - 94) / 2.0));
+        QCOMPARE(Find(w, "LabelColor")->y(), 615);
     }
 
     void canvasFollowsTheAvailableHeight_data()
@@ -102,27 +107,27 @@ private slots:
         QFETCH(int, height);
         QFETCH(QRect, canvas);
         ::MW& w = fixture::OpenWindow(available);
-        QCOMPARE(w.Content()->height(), height);
-        QCOMPARE(w.CCnvs()->geometry(), canvas);
+        QCOMPARE(Find(w, "MWContent")->height(), height);
+        QCOMPARE(Find(w, "CCnvs")->geometry(), canvas);
         QCOMPARE(OpenSaveSharePict::CanvasSize, canvas.width());
-        QCOMPARE(w.CanvasSize(), canvas.width());
+        QCOMPARE(::MW::Create(nullptr).CanvasSize(), canvas.width());
         const int bottom = canvas.bottom() + 1;
-        QCOMPARE(w.BBZazizIrud()->y(), bottom - 20);
-        QCOMPARE(w.BBAbout()->y(), bottom - 20 - 5 * 36);
-        QCOMPARE(w.CSliderH1()->y(), bottom + 10);
-        QCOMPARE(w.LabelColor()->y(), 615);
-        QCOMPARE(w.MWHeightMax, available);
-        QCOMPARE(w.CCnvs()->backdrop()->width(), canvas.width());
+        QCOMPARE(Find(w, "BBZazizIrud")->y(), bottom - 20);
+        QCOMPARE(Find(w, "BBAbout")->y(), bottom - 20 - 5 * 36);
+        QCOMPARE(Find(w, "CSliderH1")->y(), bottom + 10);
+        QCOMPARE(Find(w, "LabelColor")->y(), 615);
+        QCOMPARE(OpenSaveSharePict::MW().MWHeightMax, available);
+        QCOMPARE(Find<platform::Canvas>(w, "CCnvs")->backdrop()->width(), canvas.width());
     }
 
     void editingDefaults()
     {
         ::MW& w = fixture::OpenWindow();
-        QCOMPARE(w.RectSubStitutionColor()->fillColor() & 0xFFFFFFu, 0x00FF00u);
-        QCOMPARE(w.LabelSizeX()->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu, 0xC0C0C0u);
-        QCOMPARE(w.LabelSizeY()->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu, 0xC0C0C0u);
-        QCOMPARE(w.LabelSizeX()->text(), QStringLiteral("Dx=20 pixels"));
-        QCOMPARE(w.LabelTolerance()->text(), QStringLiteral("Tolerance"));
+        QCOMPARE(Find<platform::RectangleSwatch>(w, "RectSubStitutionColor")->fillColor() & 0xFFFFFFu, 0x00FF00u);
+        QCOMPARE(Find(w, "LabelSizeX")->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu, 0xC0C0C0u);
+        QCOMPARE(Find(w, "LabelSizeY")->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu, 0xC0C0C0u);
+        QCOMPARE(Find<QLabel>(w, "LabelSizeX")->text(), QStringLiteral("Dx=20 pixels"));
+        QCOMPARE(Find<QLabel>(w, "LabelTolerance")->text(), QStringLiteral("Tolerance"));
         QCOMPARE(MirrorHeight, 128);
         QCOMPARE(MaskType, 1);
         QCOMPARE(MaskSmoothing, 1);
@@ -130,18 +135,18 @@ private slots:
         QCOMPARE(CurrentRadius, 50);
         QVERIFY(SubstitutionColorDefined);
         QVERIFY(!ColorToChangeDefined);
-        QCOMPARE(w.CSliderH1()->GetValue(), 5.0);
-        QCOMPARE(w.TimerPicker()->interval(), 10);
-        QVERIFY(!w.TimerPicker()->isSingleShot());
-        QVERIFY(!w.BBSaveAs()->isEnabled());
-        QVERIFY(w.IndicatorsOverLay_A()->isHidden());
+        QCOMPARE(Find<CSliderH>(w, "CSliderH1")->GetValue(), 5.0);
+        QCOMPARE(Find<QTimer>(w, "TimerPicker")->interval(), 10);
+        QVERIFY(!Find<QTimer>(w, "TimerPicker")->isSingleShot());
+        QVERIFY(!Find(w, "BBSaveAs")->isEnabled());
+        QVERIFY(Find(w, "IndicatorsOverLay_A")->isHidden());
     }
 
     void controlsAreCreatedInTheirOrderWithTheirHelpTags()
     {
         ::MW& w = fixture::OpenWindow();
         QStringList names;
-        for (QObject* child : w.Content()->children())
+        for (QObject* child : Find(w, "MWContent")->children())
             if (child->isWidgetType())
                 names << child->objectName();
         const QStringList expected = {
@@ -154,21 +159,21 @@ private slots:
             "IndicatorsOverLay_A", "OvalIntant", "OvalPerm"};
         QCOMPARE(names, expected);
         for (const QString& name : expected)
-            QCOMPARE(w.Control(name)->objectName(), name);
+            QCOMPARE(Find(w, name)->objectName(), name);
         // The language routine puts the help tags on; none on the quick-help button.
         RiravBasic::SetLangage();
-        QCOMPARE(w.BBOpen()->toolTip(), RiravMask::WindowTextOf(RiravMask::EditorWindow::MW, u"BBOpen",
+        QCOMPARE(Find(w, "BBOpen")->toolTip(), RiravMask::WindowTextOf(RiravMask::EditorWindow::MW, u"BBOpen",
                                                                 RiravMask::TextProperty::HelpTag));
-        QVERIFY(!w.BBOpen()->toolTip().isEmpty());
-        QVERIFY(!w.CSliderH1()->toolTip().isEmpty());
-        QVERIFY(w.BBZazizIrud()->toolTip().isEmpty());
+        QVERIFY(!Find(w, "BBOpen")->toolTip().isEmpty());
+        QVERIFY(!Find(w, "CSliderH1")->toolTip().isEmpty());
+        QVERIFY(Find(w, "BBZazizIrud")->toolTip().isEmpty());
     }
 
     void onlyTheSlidersCanvasTakesTheFocus()
     {
         ::MW& w = fixture::OpenWindow();
-        for (QWidget* control : w.Content()->findChildren<QWidget*>()) {
-            if (control == w.CSliderH1()->Cnvs())
+        for (QWidget* control : Find(w, "MWContent")->findChildren<QWidget*>()) {
+            if (control == Find<CSliderH>(w, "CSliderH1")->Cnvs())
                 continue;
             QVERIFY2(control->focusPolicy() == Qt::NoFocus, qPrintable(control->objectName()));
         }
@@ -177,19 +182,21 @@ private slots:
     void spaceTogglesTheFastStep()
     {
         ::MW& w = fixture::OpenWindow();
-        const auto colour = [&w] { return w.LabelSizeX()->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu; };
+        const auto colour = [&w] {
+            return Find(w, "LabelSizeX")->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu;
+        };
         QTest::keyClick(&w, Qt::Key_Space);
-        QVERIFY(w.ShiftOn);
+        QVERIFY(fixture::FastStepShown(w));
         QCOMPARE(colour(), 0xFF0000u);
         QTest::keyClick(&w, Qt::Key_Space);
-        QVERIFY(!w.ShiftOn);
+        QVERIFY(!fixture::FastStepShown(w));
         QCOMPARE(colour(), 0xC0C0C0u);
         // The slider's canvas, the one control that takes the focus, passes them on.
-        QWidget* slider = w.CSliderH1()->Cnvs();
+        QWidget* slider = Find<CSliderH>(w, "CSliderH1")->Cnvs();
         QTest::keyClick(slider, Qt::Key_Space);
-        QVERIFY(w.ShiftOn);
+        QVERIFY(fixture::FastStepShown(w));
         QTest::keyClick(slider, Qt::Key_Space);
-        QVERIFY(!w.ShiftOn);
+        QVERIFY(!fixture::FastStepShown(w));
         // Return outside the crop phase does nothing and is not handled.
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(QChar(13)));
         QApplication::sendEvent(&w, &enter);
@@ -200,7 +207,7 @@ private slots:
     void theTimerStopsWhileNothingNeedsIt()
     {
         ::MW& w = fixture::OpenWindow();
-        QTRY_VERIFY(!w.TimerPicker()->isActive());
+        QTRY_VERIFY(!Find<QTimer>(w, "TimerPicker")->isActive());
     }
 };
 

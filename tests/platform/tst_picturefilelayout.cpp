@@ -5,6 +5,7 @@
 #include "platform/core/JpegLayout.h"
 #include "platform/core/PngLayout.h"
 #include "platform/core/TiffLayout.h"
+#include "support/FileBytes.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -41,27 +42,6 @@ QByteArray PngChunk(const char* type, const QByteArray& data)
     char length[4];
     qToBigEndian<quint32>(quint32(data.size()), length);
     return QByteArray(length, 4) + type + data + QByteArray(4, '\0');
-}
-
-platform::PngLayout WalkPng(QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return platform::ReadPngLayout(buffer);
-}
-
-QByteArray Big32(quint32 value)
-{
-    char bytes[4];
-    qToBigEndian<quint32>(value, bytes);
-    return QByteArray(bytes, 4);
-}
-
-QByteArray Big16(quint16 value)
-{
-    char bytes[2];
-    qToBigEndian<quint16>(value, bytes);
-    return QByteArray(bytes, 2);
 }
 
 QByteArray Box(const char* type, const QByteArray& contents)
@@ -315,6 +295,39 @@ private slots:
         cut.chop(50);
         QCOMPARE(WalkPng(cut).chunks, 1);
         QCOMPARE(WalkPng(cut).compressedTexts, 0);
+    }
+
+    void pngHeaderAndTransparency_data()
+    {
+        QTest::addColumn<QByteArray>("chunks");
+        QTest::addColumn<int>("colourType");
+        QTest::addColumn<int>("bitDepth");
+        QTest::addColumn<bool>("transparency");
+
+        // Width, height, bit depth 16, colour type 2 (RGB), compression, filter, interlace.
+        const QByteArray rgb16 = PngChunk("IHDR", Big32(37) + Big32(23) + QByteArray("\x10\x02\0\0\0", 5));
+        const QByteArray data = PngChunk("IDAT", "xx");
+        const QByteArray transparent = PngChunk("tRNS", QByteArray(6, '\x01'));
+        const QByteArray end = PngChunk("IEND", {});
+        QTest::newRow("no tRNS") << rgb16 + data + end << 2 << 16 << false;
+        QTest::newRow("tRNS before the data") << rgb16 + transparent + data + end << 2 << 16 << true;
+        // The decoder ignores it there.
+        QTest::newRow("tRNS after the data") << rgb16 + data + transparent + end << 2 << 16 << false;
+        QTest::newRow("tRNS after the end") << rgb16 + data + end + transparent << 2 << 16 << false;
+        QTest::newRow("header not first") << transparent + rgb16 + data + end << -1 << 0 << true;
+        QTest::newRow("header cut short") << PngChunk("IHDR", Big32(37)) + data + end << -1 << 0 << false;
+    }
+
+    void pngHeaderAndTransparency()
+    {
+        QFETCH(QByteArray, chunks);
+        QFETCH(int, colourType);
+        QFETCH(int, bitDepth);
+        QFETCH(bool, transparency);
+        const auto layout = WalkPng(QByteArray("\x89PNG\r\n\x1a\n", 8) + chunks);
+        QCOMPARE(layout.colourType, colourType);
+        QCOMPARE(layout.bitDepth, bitDepth);
+        QCOMPARE(layout.transparency, transparency);
     }
 };
 

@@ -486,11 +486,15 @@ QByteArray PngWithCompressedTexts(const QImage& image, int texts)
     return Encode(image, "png").insert(33, pngChunk("zTXt", text).repeated(texts));
 }
 
+QByteArray PngWithChunk(QByteArray png, const char* type, const QByteArray& data)
+{
+    return png.insert(33, pngChunk(type, data));
+}
+
 QByteArray PngWithProfile(QByteArray png, const QByteArray& profile)
 {
     // The profile's name, the compression method 0, the deflated profile.
-    const QByteArray data = QByteArray("icc\0\0", 5) + qCompress(profile).mid(4);
-    return png.insert(33, pngChunk("iCCP", data));
+    return PngWithChunk(std::move(png), "iCCP", QByteArray("icc\0\0", 5) + qCompress(profile).mid(4));
 }
 
 QByteArray PngHeader(quint32 width, quint32 height)

@@ -27,6 +27,8 @@ QByteArray EncodeCmykWithMagick(const QImage& image, const char* coder);
 // the JPEG, an iCCP chunk after the header of the PNG.
 QByteArray JpegWithProfile(QByteArray jpeg, const QByteArray& profile);
 QByteArray PngWithProfile(QByteArray png, const QByteArray& profile);
+// The file with a chunk of that type and data after its header.
+QByteArray PngWithChunk(QByteArray png, const char* type, const QByteArray& data);
 // An ICC profile of grey with that gamma, over the profile connection space
 // "XYZ " or "Lab " (where the curve gives the lightness).
 QByteArray GreyProfile(double gamma, const char* connection = "XYZ ");

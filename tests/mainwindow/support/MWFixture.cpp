@@ -1,6 +1,7 @@
 #include "MWFixture.h"
 
 #include "appstate/InterfacePictures.h"
+#include "engine/MainWindowServices.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravBasic.h"
 #include "platform/core/MessageBox.h"
@@ -86,7 +87,7 @@ QImage Halves(int width, int height, QRgb left, QRgb right)
 
 QImage CanvasShot(MW& window)
 {
-    return window.CCnvs()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return Find(window, "CCnvs")->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QRgb CanvasPixel(MW& window, int x, int y)
@@ -101,22 +102,22 @@ QRgb Checkerboard(int x, int y)
 
 void Hover(MW& window, int x, int y)
 {
-    SendMouse(window.CCnvs(), QEvent::MouseMove, {x, y}, Qt::NoButton, Qt::NoButton);
+    SendMouse(Find(window, "CCnvs"), QEvent::MouseMove, {x, y}, Qt::NoButton, Qt::NoButton);
 }
 
 void Press(MW& window, int x, int y)
 {
-    SendMouse(window.CCnvs(), QEvent::MouseButtonPress, {x, y}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(Find(window, "CCnvs"), QEvent::MouseButtonPress, {x, y}, Qt::LeftButton, Qt::LeftButton);
 }
 
 void DragTo(MW& window, int x, int y)
 {
-    SendMouse(window.CCnvs(), QEvent::MouseMove, {x, y}, Qt::NoButton, Qt::LeftButton);
+    SendMouse(Find(window, "CCnvs"), QEvent::MouseMove, {x, y}, Qt::NoButton, Qt::LeftButton);
 }
 
 void Release(MW& window, int x, int y)
 {
-    SendMouse(window.CCnvs(), QEvent::MouseButtonRelease, {x, y}, Qt::LeftButton, Qt::NoButton);
+    SendMouse(Find(window, "CCnvs"), QEvent::MouseButtonRelease, {x, y}, Qt::LeftButton, Qt::NoButton);
 }
 
 void Drop(MW& window, const QList<QUrl>& files)
@@ -136,10 +137,23 @@ void Drop(MW& window, const QList<QUrl>& files)
     QApplication::sendEvent(&window, &drop);
 }
 
+MainWindowServices& EngineView()
+{
+    return OpenSaveSharePict::MW();
+}
+
+bool FastStepShown(MW& window)
+{
+    for (const char* label : {"LabelSizeX", "LabelSizeY"})
+        if ((Find(window, label)->palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu) != 0xFF0000u)
+            return false;
+    return true;
+}
+
 QStringList ShownControls(MW& window)
 {
     QStringList names;
-    for (QObject* child : window.Content()->children())
+    for (QObject* child : Find(window, "MWContent")->children())
         if (auto* control = qobject_cast<QWidget*>(child); control && !control->isHidden())
             names << control->objectName();
     return names;

@@ -4,10 +4,12 @@
 
 #include <QImage>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
 
+class MainWindowServices;
 namespace platform { struct MessageBoxRequest; }
 
 // Drives the real main window headless: its own temporary folder (where the
@@ -23,6 +25,25 @@ QList<platform::MessageBoxRequest> TakeMessages();
 // bar, shown and exposed.
 MW& OpenWindow(int availableHeight = 900);
 void CloseWindow();
+
+// A control of the window by its name, as a user finds it by what it is; the
+// test stops at once when the window holds no such control. "MWContent" is
+// the widget the controls stand on.
+template <class T = QWidget>
+T* Find(const MW& window, const QString& name)
+{
+    T* control = window.findChild<T*>(name);
+    if (!control)
+        qFatal("the main window has no control %s", qPrintable(name));
+    return control;
+}
+
+// The window as the engine sees it: the state it shares with the engine and
+// the operations the engine calls.
+MainWindowServices& EngineView();
+
+// The size labels show the fast step of the tool-size arrows (in red).
+bool FastStepShown(MW& window);
 
 // A PNG written into the folder; its absolute path.
 QString WritePicture(const QTemporaryDir& dir, const QString& name, const QImage& image);

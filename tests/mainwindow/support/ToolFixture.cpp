@@ -5,12 +5,16 @@
 #include "platform/core/MessageBox.h"
 #include "platform/widgets/SystemBeep.h"
 
+#include "platform/widgets/Canvas.h"
+
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <utility>
 
 namespace tools {
 namespace {
@@ -84,6 +88,49 @@ void ChooseInFileDialog(QFileDialog& chooser, const QString& path)
     QVERIFY(name);
     name->setText(path);
     QMetaObject::invokeMethod(&chooser, "accept");
+}
+
+void ChooseBackground(MW& w, std::optional<QRgb> colour)
+{
+    const auto answer = AnswerNextModal<QColorDialog>([colour](QColorDialog& d) {
+        if (colour) {
+            d.setCurrentColor(QColor(*colour));
+            d.accept();
+        } else {
+            d.reject();
+        }
+    });
+    PressOn(fixture::Find(w, "CBgk"), 5, 5);
+}
+
+bool OverlayFollowsPointer(MW& w, int x, int y)
+{
+    auto* canvas = fixture::Find<platform::Canvas>(w, "CCnvs");
+    canvas->repaintFromBackdrop();
+    fixture::Hover(w, x, y);
+    const QImage shown = fixture::CanvasShot(w);
+    const QImage backdrop = canvas->backdrop()->image();
+    const QRect around = QRect(x - 30, y - 30, 61, 61).intersected(shown.rect());
+    for (int v = around.top(); v <= around.bottom(); ++v)
+        for (int u = around.left(); u <= around.right(); ++u)
+            if ((shown.pixel(u, v) & 0xFFFFFFu) != (backdrop.pixel(u, v) & 0xFFFFFFu))
+                return true;
+    return false;
+}
+
+QRgb ToolEchoColour(MW& w, int x, int y)
+{
+    const int shape = std::exchange(OpenSaveSharePict::ModeShape, 1);
+    QWidget* work = fixture::Find(w, "BBWork");
+    QWidget* canvas = fixture::Find(w, "CCnvs");
+    QTest::mouseClick(work, Qt::LeftButton);
+    Enter(canvas);
+    fixture::Hover(w, x, y);
+    const QRgb echo = fixture::CanvasPixel(w, x, y);
+    QTest::mouseClick(work, Qt::LeftButton);
+    Leave(canvas);
+    OpenSaveSharePict::ModeShape = shape;
+    return echo;
 }
 
 QRgb MaskPixel(int x, int y)

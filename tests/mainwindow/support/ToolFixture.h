@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QFileDialog;
 class QWidget;
@@ -42,6 +43,20 @@ template <class T>
 // Answers a file or folder dialog with path as a user types it: the file
 // system model, still loading, cannot move the choice elsewhere.
 void ChooseInFileDialog(QFileDialog& chooser, const QString& path);
+
+// The canvas background chosen with the background swatch: the colour picked
+// in the system colour dialog, or, with none, the dialog cancelled, which
+// brings the checkerboard back.
+void ChooseBackground(MW& w, std::optional<QRgb> colour);
+
+// True when a move of the pointer to (x, y) draws the picker's or the tool's
+// overlay there: the canvas, repainted from its backdrop, no longer shows it
+// alone around that point.
+bool OverlayFollowsPointer(MW& w, int x, int y);
+
+// The colour in which the drawing tool, oval, echoes under the pointer at
+// (x, y): the tool switched on for one look and off again.
+QRgb ToolEchoColour(MW& w, int x, int y);
 
 // The pixel of the working mask and of the working picture (RGB).
 QRgb MaskPixel(int x, int y);
