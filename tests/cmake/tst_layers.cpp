@@ -3,10 +3,9 @@
 // stops, naming both targets, at a link to a later layer or sub-layer and at
 // a link to a target of the layers through a generator expression. A library
 // of a layer compiles against the headers of its layer and those below only.
+#include "support/CMakeRuns.h"
+
 #include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,14 +43,9 @@ const Folder kFolders[] = {
             "add_dependencies(tamblorin pictures)\n"},
 };
 
-bool writeFile(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
-           && file.write(text) == text.size();
-}
-
 } // namespace
+
+using namespace cmakeruns;
 
 class LayersTest : public QObject {
     Q_OBJECT
@@ -73,35 +67,27 @@ class LayersTest : public QObject {
                                "tamblorin_add_layers()\n"
                                "tamblorin_check_layers()\n";
         if (!QDir(source()).removeRecursively()
-            || !writeFile(source() + QStringLiteral("/CMakeLists.txt"), top)
-            || !writeFile(source() + QStringLiteral("/unit.cpp"), "int unit() { return 0; }\n"))
+            || !WriteFile(source() + QStringLiteral("/CMakeLists.txt"), top)
+            || !WriteFile(source() + QStringLiteral("/unit.cpp"), "int unit() { return 0; }\n"))
             return false;
         for (const Folder& folder : kFolders) {
             const QString path = QString::fromLatin1(folder.path);
             const QByteArray lines = QByteArray(folder.lines) + (path == extraFolder ? extra : QByteArray());
-            if (!writeFile(source() + u'/' + path + QStringLiteral("/CMakeLists.txt"), lines)
-                || !writeFile(source() + u'/' + path + QStringLiteral("/Api.h"), "#pragma once\n"))
+            if (!WriteFile(source() + u'/' + path + QStringLiteral("/CMakeLists.txt"), lines)
+                || !WriteFile(source() + u'/' + path + QStringLiteral("/Api.h"), "#pragma once\n"))
                 return false;
         }
         for (const auto& [path, text] : files) {
-            if (!writeFile(source() + u'/' + path, text))
+            if (!WriteFile(source() + u'/' + path, text))
                 return false;
         }
         return true;
     }
 
-    // Runs cmake with these arguments; the exit code, -1 when it did not
-    // finish, and its output with every run of blanks and line ends as one blank.
-    static int runCMake(const QStringList& arguments, QString* output)
+    // Runs cmake with these arguments in the scratch folder.
+    int runCMake(const QStringList& arguments, QString* output)
     {
-        QProcess cmake;
-        cmake.setProcessChannelMode(QProcess::MergedChannels);
-        cmake.start(QStringLiteral(TAMBLORIN_CMAKE_COMMAND), arguments);
-        const bool finished = cmake.waitForFinished(-1);
-        *output = QString::fromLocal8Bit(cmake.readAll()).simplified();
-        if (!finished)
-            return -1;
-        return cmake.exitStatus() == QProcess::NormalExit ? cmake.exitCode() : -1;
+        return Run(QStringLiteral(TAMBLORIN_CMAKE_COMMAND), arguments, scratch_.path(), output);
     }
 
     // Builds one target of the configured project.
@@ -249,10 +235,7 @@ private slots:
             return;
         }
         QVERIFY2(code != 0, qPrintable(output));
-        // The compiler did not find the header (GCC and Clang word it so).
-        QVERIFY2(output.contains(header + QStringLiteral(": No such file"))
-                     || output.contains(u'\'' + header + QStringLiteral("' file not found")),
-                 qPrintable(output));
+        QVERIFY2(HeaderNotFound(output, header), qPrintable(output));
     }
 
     // An include that climbs out of its folder would pass by the include

@@ -3,6 +3,8 @@
 // layers below and not those of the main window or of the application shell;
 // and a link of the engine to the main window through a generator expression
 // stops the configure step of the whole tree.
+#include "support/CMakeRuns.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -12,31 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-bool writeFile(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
-           && file.write(text) == text.size();
-}
-
-// Runs the program to its end; the exit code (-1 when it crashed or did not
-// start) and its output with every run of blanks and line ends as one blank.
-int run(const QString& program, const QStringList& arguments, const QString& folder, QString* output)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(-1);
-    *output = QString::fromLocal8Bit(process.readAll()).simplified();
-    if (!finished || process.exitStatus() != QProcess::NormalExit)
-        return -1;
-    return process.exitCode();
-}
-
-} // namespace
+using namespace cmakeruns;
 
 class TreeTest : public QObject {
     Q_OBJECT
@@ -91,19 +69,17 @@ private slots:
         QFETCH(bool, compiles);
         QVERIFY2(QFileInfo::exists(QStringLiteral(TAMBLORIN_SOURCE_DIR "/") + header), qPrintable(header));
         const QString probe = scratch_.filePath(QStringLiteral("LayerProbe.cpp"));
-        QVERIFY(writeFile(probe, "#include \"" + header.toUtf8() + "\"\n"));
+        QVERIFY(WriteFile(probe, "#include \"" + header.toUtf8() + "\"\n"));
         QStringList arguments = compileCommand_.mid(1);
         arguments << QStringLiteral("-fsyntax-only") << probe;
         QString output;
-        const int code = run(compileCommand_.first(), arguments, compileFolder_, &output);
+        const int code = Run(compileCommand_.first(), arguments, compileFolder_, &output);
         if (compiles) {
             QVERIFY2(code == 0, qPrintable(output));
             return;
         }
         QVERIFY2(code > 0, qPrintable(output));
-        QVERIFY2(output.contains(header + QStringLiteral(": No such file"))
-                     || output.contains(u'\'' + header + QStringLiteral("' file not found")),
-                 qPrintable(output));
+        QVERIFY2(HeaderNotFound(output, header), qPrintable(output));
     }
 
     // The whole tree, seen through links but for the engine's CMakeLists.txt,
@@ -127,11 +103,11 @@ private slots:
         }
         QFile lists(tree.filePath(QStringLiteral("engine/CMakeLists.txt")));
         QVERIFY(lists.open(QIODevice::ReadOnly));
-        QVERIFY(writeFile(copy + QStringLiteral("/engine/CMakeLists.txt"),
+        QVERIFY(WriteFile(copy + QStringLiteral("/engine/CMakeLists.txt"),
                           lists.readAll() + "\ntarget_link_libraries(engine PRIVATE $<$<BOOL:1>:mainwindow>)\n"));
 
         QString output;
-        const int code = run(QStringLiteral(TAMBLORIN_CMAKE_COMMAND),
+        const int code = Run(QStringLiteral(TAMBLORIN_CMAKE_COMMAND),
                              {QStringLiteral("-S"), copy, QStringLiteral("-B"), scratch_.filePath(QStringLiteral("build")),
                               QStringLiteral("-G"), QStringLiteral(TAMBLORIN_CMAKE_GENERATOR),
                               QStringLiteral("-DCMAKE_MAKE_PROGRAM=" TAMBLORIN_MAKE_PROGRAM),
