@@ -147,6 +147,11 @@ void RecomposeResult();
 // unsaved-changes flag set, the controls updated and an undo state stored.
 void CommitEdit();
 void StoreForUndo();
+// Shows state n; undo asks for StateIndex - 1, redo for StateIndex + 1, and
+// both step over the states found lost before. A state that cannot be read
+// is told with the file-error message of the file and changes nothing shown.
+// The undo and redo buttons are offered while a state that way can still be
+// restored.
 void RestoreFromUndo(int n);
 
 // --- Colour change -----------------------------------------------------------
