@@ -1,9 +1,10 @@
 # make run   installs what is missing, builds and starts Tamblorin
 # make test  installs what is missing, builds and runs every test headless
+# make format formats the C++ files changed against main (BASE=<commit> for another)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench format clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -22,6 +23,9 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/*/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+
+format:
+	@cmake $(if $(BASE),-DBASE=$(BASE)) -P cmake/FormatChanged.cmake
 
 clean:
 	@rm -rf $(BUILD)

@@ -1,8 +1,11 @@
 #include "app/program/Program.h"
 #include "app/shell/AppObject.h"
+#include "platform/core/OpenWork.h"
 #include "platform/widgets/Application.h"
 
+#include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 int main(int argc, char** argv)
 {
@@ -19,6 +22,12 @@ int main(int argc, char** argv)
         app->OpenOnceDrawn(documents);
     });
     const int status = application.exec();
+    // A cancelled read may still be decoding: it ends before the objects it
+    // uses, out of the user's sight.
+    if (platform::OpenWorkPending() > 0)
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->hide();
+    platform::FinishOpenWork();
     ReleaseProgram();
     return status;
 }

@@ -51,6 +51,9 @@ struct AppShared {
     std::function<bool()> WritePreferences;   // false after a file-error message
     std::function<bool()> DoClose;            // true when the user cancelled
     std::function<void(const QString&)> ReadThisFile;  // a recent file's absolute path
+    // The file-error message: "<file name>: <text of the code>" (codes in
+    // appstate/FileErrorCodes.h); false once shown, true for no error.
+    std::function<bool(const QString& path, int code)> AfficheFileError;
     // Methods that the shell's dialogs, help and page setup fill in.
     std::function<void()> DoPrefs;
     std::function<void()> DoHelp;

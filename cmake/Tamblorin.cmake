@@ -42,7 +42,8 @@ function(tamblorin_add_test_folder prefix)
 endfunction()
 
 # tamblorin_add_library(<name> <Qt libs and targets...>)
-# A static library of every source in the calling folder (no subfolders).
+# A static library of every source in the calling folder (no subfolders); it
+# and whoever links it include from the include root of its layer.
 function(tamblorin_add_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   # With Ninja, moc reruns only when a header it already knows changes. A
@@ -51,7 +52,8 @@ function(tamblorin_add_library name)
   set(listing_header ${CMAKE_CURRENT_BINARY_DIR}/${name}_files.h)
   file(CONFIGURE OUTPUT ${listing_header} CONTENT "// ${listing}\n")
   add_library(${name} STATIC ${sources} ${listing_header})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  # The headers of its layer and of those below it (cmake/Layers.cmake).
+  tamblorin_layer_includes(${name} PUBLIC)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "EffectsHost.h"
 
+#include "appstate/MainWindowDesign.h"
 #include "engine/OpenSaveSharePict.h"
 #include "zazizirud/tour/IndicatorModule.h"
 
@@ -17,7 +18,7 @@ std::function<MainWindowView()>& source()
 
 MainWindowView StandIn()
 {
-    QRect content(0, 0, 620, 650);
+    QRect content(0, 0, MainWindowDesign::Width, MainWindowDesign::Height);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         content.moveCenter(screen->availableGeometry().center());
     const int side = OpenSaveSharePict::CanvasSize > 0 ? OpenSaveSharePict::CanvasSize : 512;

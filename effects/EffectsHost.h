@@ -15,8 +15,8 @@ struct MainWindowView {
     QString quickHelpTag;   // the help tag of its quick-help button
 };
 
-// An empty function puts the stand-in back: a 620 x 650 window centred on the
-// primary screen with a canvas of OpenSaveSharePict::CanvasSize and the
+// An empty function puts the stand-in back: a window of the main window's
+// design size centred on the primary screen with a canvas of OpenSaveSharePict::CanvasSize and the
 // quick-help button's own help tag.
 void SetMainWindowView(std::function<MainWindowView()> view);
 MainWindowView MainWindow();

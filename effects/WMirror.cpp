@@ -7,6 +7,7 @@
 #include "effects/WindowTextApplier.h"
 
 #include "appstate/InterfacePictures.h"
+#include "appstate/MainWindowDesign.h"
 #include "controls/CSliderV.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravMask.h"
@@ -33,7 +34,7 @@ constexpr int kTourSeconds = 3;
 WMirror::WMirror()
 {
     setObjectName(QStringLiteral("WMirror"));
-    DialogFrame::SetUp(*this, 620, 650, kBackground);
+    DialogFrame::SetUp(*this, MainWindowDesign::Width, MainWindowDesign::Height, kBackground);
     CreateControls();
     Event_Open();
 }

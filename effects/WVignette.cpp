@@ -6,6 +6,7 @@
 #include "effects/pixels/VignetteShapes.h"
 
 #include "appstate/InterfacePictures.h"
+#include "appstate/MainWindowDesign.h"
 #include "controls/CSliderH.h"
 #include "engine/OpenSaveSharePict.h"
 #include "localisation/RiravMask.h"
@@ -41,7 +42,7 @@ void SetUpSlider(CSliderH& slider, int value)
 WVignette::WVignette()
 {
     setObjectName(QStringLiteral("WVignette"));
-    DialogFrame::SetUp(*this, 620, 650, kBackground);
+    DialogFrame::SetUp(*this, MainWindowDesign::Width, MainWindowDesign::Height, kBackground);
     CreateControls();
     Event_Open();
 }

@@ -5,9 +5,12 @@
 #include "engine/OpenSaveSharePict.h"
 #include "engine/TPile.h"
 
+#include "platform/core/NilObjectException.h"
 #include "platform/core/YieldPoint.h"
 
+#include <QScopeGuard>
 #include <algorithm>
+#include <new>
 
 namespace OpenSaveSharePict {
 
@@ -166,8 +169,9 @@ private:
 
 // What both fills do around the scanline fill: the echo colour, a new stack,
 // the target's pen, the indeterminate bar, and the beep when the stack runs
-// full or anything fails inside; the bar is hidden and the stack emptied in
-// every case.
+// full, a picture or the window is missing, or the stack cannot be had; the
+// bar is hidden and the stack emptied in every case. Any other failure goes
+// on to the caller.
 template <typename Tests>
 void RunFill(int x, int y, platform::Graphics& gPict, platform::Graphics& target, QRgb colour,
              QRgb echoColour, int capacity, auto makeTests)
@@ -183,6 +187,14 @@ void RunFill(int x, int y, platform::Graphics& gPict, platform::Graphics& target
     bar.setVisible(true);
     bar.setMaximum(0);
     bar.refresh();
+    // However the fill ends, the bar goes and the stack is emptied.
+    const auto tidy = qScopeGuard([&] {
+        bar.setVisible(false);
+        bar.refresh();
+        Pile->x = {};
+        Pile->y = {};
+        mw.CanvasSurfaceChanged();
+    });
 
     bool complete = false;
     try {
@@ -199,17 +211,13 @@ void RunFill(int x, int y, platform::Graphics& gPict, platform::Graphics& target
             SeedFill<Tests> fill(tests, rows, colour, echo, echoColour, w, h);
             complete = fill.run(*Pile, capacity, x, y);
         }
-    } catch (...) {
+    } catch (const platform::NilObjectException&) {
+        complete = false;
+    } catch (const std::bad_alloc&) {
         complete = false;
     }
     if (!complete)
         doc.Beep();
-
-    bar.setVisible(false);
-    bar.refresh();
-    Pile->x = {};
-    Pile->y = {};
-    mw.CanvasSurfaceChanged();
 }
 
 } // namespace

@@ -35,14 +35,9 @@ constexpr long kDefaultMaxNameBytes = 255;
 constexpr QFileDevice::Permissions kIconPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
     | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
-// Set when a file of the running save could not be written: no further
-// file of either series is written.
-bool fileFailed = false;
-
 // Tells the user which file or folder failed; the save ends there.
 void Fail(const QString& name)
 {
-    fileFailed = true;
     platform::MsgBox(QStringLiteral("Save Failed ! (") + name + QStringLiteral(")."));
 }
 
@@ -121,33 +116,35 @@ bool WriteImage(const QImage& image, const QString& path, const char* format, in
     return true;
 }
 
-void WriteCounted(QImage image, const QFileInfo& file, const char* format, int quality = -1)
+// False when the file could not be written.
+bool WriteCounted(QImage image, const QFileInfo& file, const char* format, int quality = -1)
 {
     // No icon carries the colour profile of the file it came from.
     image.setColorSpace(QColorSpace());
     if (WriteImage(image, file.absoluteFilePath(), format, quality)) {
         ++NbrSauvegardes;
-        return;
+        return true;
     }
     Fail(file.fileName());
+    return false;
 }
 
 QString PictureJpegName(int n) { return QStringLiteral("Icon%1.jpg").arg(n); }
 QString MaskJpegName(int n) { return QStringLiteral("Icon%1Mask.jpg").arg(n); }
 
 // One file of either series: asked about when it exists, written when allowed.
-void HandleFile(const QImage& image, const QFileInfo& folder, const QString& name, const char* format,
+// False when it failed.
+bool HandleFile(const QImage& image, const QFileInfo& folder, const QString& name, const char* format,
                 int quality = -1)
 {
-    if (Abort || fileFailed)
-        return;
+    if (Abort)
+        return true;
     const std::optional<QFileInfo> file = Resolve(folder, name);
     if (!file) {
         Fail(name);
-        return;
+        return false;
     }
-    if (MayWrite(*file))
-        WriteCounted(image, *file, format, quality);
+    return !MayWrite(*file) || WriteCounted(image, *file, format, quality);
 }
 
 // Whether the folder can take every file of the family; when not, the one
@@ -192,25 +189,49 @@ const ScaledIcon& ScaledIcons::At(int size)
         .first->second;
 }
 
-void SavePNG(int size, const QString& name, const QFileInfo& folder, ScaledIcons& scaled)
+bool SavePNG(int size, const QString& name, const QFileInfo& folder, ScaledIcons& scaled)
 {
-    if (Abort || fileFailed)
-        return;
+    if (Abort)
+        return true;
     const ScaledIcon& pictures = scaled.At(size);
     platform::Picture icon(pictures.picture);
     icon.setMask(pictures.mask);
-    HandleFile(icon.composite(), folder, PngName(size, name), "png", kPngQuality);
+    return HandleFile(icon.composite(), folder, PngName(size, name), "png", kPngQuality);
 }
 
-void SaveJPG(int size, const QString& /*name: the JPEG names are fixed*/, const QFileInfo& folder,
+bool SaveJPG(int size, const QString& /*name: the JPEG names are fixed*/, const QFileInfo& folder,
              ScaledIcons& scaled)
 {
-    if (Abort || fileFailed)
-        return;
+    if (Abort)
+        return true;
     const ScaledIcon& pictures = scaled.At(size);
-    HandleFile(pictures.picture, folder, PictureJpegName(size), "jpeg");
-    HandleFile(pictures.mask, folder, MaskJpegName(size), "jpeg");
+    return HandleFile(pictures.picture, folder, PictureJpegName(size), "jpeg")
+           && HandleFile(pictures.mask, folder, MaskJpegName(size), "jpeg");
 }
+
+namespace {
+
+// The PNG series, then the JPEG series, each asking afresh; false at the
+// first file that failed, after which nothing more is written.
+bool SaveSeries(const QFileInfo& folder, const QString& base)
+{
+    ScaledIcons scaled;
+    StillCare = true;
+    Abort = false;
+    for (int n : kSizes) {
+        if (!SavePNG(n, base, folder, scaled))
+            return false;
+    }
+    StillCare = true;
+    Abort = false;
+    for (int n : kSizes) {
+        if (!SaveJPG(n, base, folder, scaled))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool SaveIncones()
 {
@@ -227,19 +248,11 @@ bool SaveIncones()
     const QFileInfo folder(folderPath);
 
     NbrSauvegardes = 0;
-    fileFailed = false;
     if (!FamilyCanBeMade(folder, GenericName))
         return false;
+    bool written = false;
     try {
-        ScaledIcons scaled;
-        StillCare = true;
-        Abort = false;
-        for (int n : kSizes)
-            SavePNG(n, GenericName, folder, scaled);
-        StillCare = true;
-        Abort = false;
-        for (int n : kSizes)
-            SaveJPG(n, GenericName, folder, scaled);
+        written = SaveSeries(folder, GenericName);
     } catch (const platform::NilObjectException&) {
         // No working picture. What was written stays; the user learns that
         // the rest was not.
@@ -250,7 +263,7 @@ bool SaveIncones()
     }
     ShowCount(folder);
     // A family with a missing file is not saved: the changes stay marked.
-    if (std::exchange(fileFailed, false))
+    if (!written)
         return false;
     App().SomeThingHasChanged = false;
     UpdateMW();

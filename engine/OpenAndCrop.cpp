@@ -13,6 +13,8 @@
 #include "platform/core/BusyPointer.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/NilObjectException.h"
+#include "platform/core/OpenCancel.h"
+#include "platform/core/OpenWork.h"
 #include "platform/core/Truncate.h"
 
 #include <QPainter>
@@ -69,42 +71,123 @@ void SetBackgroundSwatch(bool on)
     MW().ApplyControls(states);
 }
 
+// Where the fitted picture lies on the canvas and its first crop frame.
+struct CanvasFit {
+    int dW = 0, dH = 0;
+    int cropSize = 0, ltX = 0, ltY = 0;
+    int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    int left = 0, top = 0;
+    double scale = 1.0;
+};
+
 // The largest centred square of the fitted picture becomes the crop frame.
 // A picture more than C times longer than wide keeps a short side of one
 // pixel, so that it still shows and can be framed.
-void FitIntoCanvas(int w, int h)
+CanvasFit FitOf(int w, int h, int c)
 {
-    const int c = CanvasSize;
+    CanvasFit fit;
     const double ratio = double(w) / double(h);
-    int dW, dH;
     if (ratio >= 1.0) {
-        dW = c;
-        dH = std::max(1, Int(c / ratio));
-        CropSize = dH;
-        LTCropX = Int((c - dH) / 2.0);
-        LTCropY = Int((c - dH) / 2.0);
-        CropXmin = 0;
-        CropXmax = c;
-        CropYmin = LTCropY;
-        CropYmax = LTCropY + dH;
-        CropScale = double(w) / c;
+        fit.dW = c;
+        fit.dH = std::max(1, Int(c / ratio));
+        fit.cropSize = fit.dH;
+        fit.ltX = Int((c - fit.dH) / 2.0);
+        fit.ltY = Int((c - fit.dH) / 2.0);
+        fit.xMin = 0;
+        fit.xMax = c;
+        fit.yMin = fit.ltY;
+        fit.yMax = fit.ltY + fit.dH;
+        fit.scale = double(w) / c;
     } else {
-        dW = std::max(1, Int(c * ratio));
-        dH = c;
-        CropSize = dW;
-        LTCropX = Int((c - dW) / 2.0);
-        LTCropY = Int((c - dW) / 2.0);
-        CropXmin = LTCropX;
-        CropXmax = LTCropX + dW;
-        CropYmin = 0;
-        CropYmax = c;
-        CropScale = double(h) / c;
+        fit.dW = std::max(1, Int(c * ratio));
+        fit.dH = c;
+        fit.cropSize = fit.dW;
+        fit.ltX = Int((c - fit.dW) / 2.0);
+        fit.ltY = Int((c - fit.dW) / 2.0);
+        fit.xMin = fit.ltX;
+        fit.xMax = fit.ltX + fit.dW;
+        fit.yMin = 0;
+        fit.yMax = c;
+        fit.scale = double(h) / c;
     }
+    fit.left = Int((c - fit.dW) / 2.0);
+    fit.top = Int((c - fit.dH) / 2.0);
+    return fit;
+}
+
+void ApplyFit(const CanvasFit& fit)
+{
+    CropSize = fit.cropSize;
+    LTCropX = fit.ltX;
+    LTCropY = fit.ltY;
+    CropXmin = fit.xMin;
+    CropXmax = fit.xMax;
+    CropYmin = fit.yMin;
+    CropYmax = fit.yMax;
+    CropScale = fit.scale;
     RBCropX = LTCropX + CropSize;
     RBCropY = LTCropY + CropSize;
-    CropLeft = Int((c - dW) / 2.0);
-    CropTop = Int((c - dH) / 2.0);
-    CurrentPicture = detail::Resampled(*ThePict, ThePict->image().rect(), dW, dH);
+    CropLeft = fit.left;
+    CropTop = fit.top;
+}
+
+// What reading a file gives before the window shows it: the list, and for
+// its first picture the crop sources and the fitted copy. Made on the open's
+// thread; it touches nothing of the editing state.
+struct ReadFile {
+    PicLoader::PicListRef list; // nullptr when no reader got anything
+    platform::PictureRef pict, mask, fitted;
+    CanvasFit fit;
+};
+
+void PrepareFirstPicture(ReadFile& read, const QString& suffix, int c)
+{
+    const platform::PictureRef first = read.list->Get(0);
+    if (!first)
+        return;
+    const int w = first->width(), h = first->height();
+    // A picture without a mask is opaque: a "bmp" file is read so whatever it holds.
+    if (suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
+        first->removeMask();
+    const platform::Picture* mask = first->maskIfAny();
+    if (mask && mask->image().size() != first->image().size())
+        mask = nullptr;
+
+    if (mask) {
+        read.pict = FlattenedOnWhite(*first);
+        read.mask = std::make_shared<platform::Picture>(mask->image());
+    } else {
+        // An opaque picture is shared as it is, not copied, and its mask is
+        // made at the crop's size only: at the picture's, it would cost as
+        // much memory as the picture.
+        read.pict = std::make_shared<platform::Picture>(first->image());
+    }
+    read.fit = FitOf(w, h, c);
+    read.fitted = detail::Resampled(*read.pict, read.pict->image().rect(), read.fit.dW, read.fit.dH);
+}
+
+// The decoding and the fitting run on the open's thread while the window
+// answers; the icon family, which needs the window's thread, comes after.
+// nullptr when the user cancelled.
+std::shared_ptr<ReadFile> Read(const QFileInfo& file, const QString& suffix)
+{
+    const platform::BusyPointer busy;
+    auto read = std::make_shared<ReadFile>();
+    const int c = CanvasSize;
+    const bool finished = platform::RunOpenWork(
+        file.fileName(), [read, path = file.absoluteFilePath(), suffix, c] {
+            read->list = PicLoader::ReadPictures(QFileInfo(path));
+            if (read->list && !platform::OpenCancelled())
+                PrepareFirstPicture(*read, suffix, c);
+        });
+    if (!finished)
+        return nullptr;
+    if (!read->list) {
+        read->list = PicLoader::GetFileIcon(file);
+        if (read->list)
+            PrepareFirstPicture(*read, suffix, c);
+    }
+    return read;
 }
 
 // The frame in picture pixels, kept inside the picture with a side of at
@@ -154,44 +237,27 @@ void ShowAndCrop(const QFileInfo& file)
     Doc().SetTitle(App().AppFullName + QStringLiteral(" [") + file.fileName() + QLatin1Char(']'));
     const QString suffix = PathSuffix(file.absoluteFilePath());
 
-    platform::PictureRef first;
-    {
-        const platform::BusyPointer busy;
-        // The earlier file's pictures go first: they would be held during the read.
-        ListDimage.reset();
-        ListDimage = PicLoader::LoadPictures(file);
-        if (ListDimage)
-            first = ListDimage->Get(0);
-    }
+    // The earlier file's pictures go first: they would be held during the read.
+    ListDimage.reset();
+    const std::shared_ptr<ReadFile> read = Read(file, suffix);
+    // Cancelled: left as after a file that gives no picture, without a word.
+    if (!read)
+        return;
+    ListDimage = read->list;
     if (!ListDimage) {
         platform::MsgBox(RiravMask::StrThisKind1 + suffix + RiravMask::StrThisKind2);
         return;
     }
-    if (!first) {
+    if (!read->pict) {
         platform::MsgBox(RiravMask::StrCannotReadThisPictureFile);
         return;
     }
     const platform::BusyPointer busy;
-    const int w = first->width(), h = first->height();
-    // A picture without a mask is opaque: a "bmp" file is read so whatever it holds.
-    if (suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
-        first->removeMask();
-    const platform::Picture* mask = first->maskIfAny();
-    if (mask && mask->image().size() != first->image().size())
-        mask = nullptr;
-
-    if (mask) {
-        ThePict = FlattenedOnWhite(*first);
-        TheMask = std::make_shared<platform::Picture>(mask->image());
-    } else {
-        // An opaque picture is shared as it is, not copied, and its mask is
-        // made at the crop's size only: at the picture's, it would cost as
-        // much memory as the picture.
-        ThePict = std::make_shared<platform::Picture>(first->image());
-        TheMask.reset();
-    }
+    ThePict = read->pict;
+    TheMask = read->mask;
     ThePictReduction = ListDimage->reduction;
-    FitIntoCanvas(w, h);
+    ApplyFit(read->fit);
+    CurrentPicture = read->fitted;
 
     SetBackgroundSwatch(false);
     ModeCropping = true;

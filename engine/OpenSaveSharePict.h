@@ -147,6 +147,11 @@ void RecomposeResult();
 // unsaved-changes flag set, the controls updated and an undo state stored.
 void CommitEdit();
 void StoreForUndo();
+// Shows state n; undo asks for StateIndex - 1, redo for StateIndex + 1, and
+// both step over the states found lost before. A state that cannot be read
+// is told with the file-error message of the file and changes nothing shown.
+// The undo and redo buttons are offered while a state that way can still be
+// restored.
 void RestoreFromUndo(int n);
 
 // --- Colour change -----------------------------------------------------------
@@ -200,10 +205,12 @@ public:
 private:
     std::map<int, ScaledIcon> sizes_;
 };
-// The PNG of that size, the mask as its transparency.
-void SavePNG(int size, const QString& name, const QFileInfo& folder, ScaledIcons& scaled);
-// The picture and the mask of that size as two JPEG files (the name is not used).
-void SaveJPG(int size, const QString& name, const QFileInfo& folder, ScaledIcons& scaled);
+// The PNG of that size, the mask as its transparency. False when the file
+// could not be written (the user was told): the save ends there.
+[[nodiscard]] bool SavePNG(int size, const QString& name, const QFileInfo& folder, ScaledIcons& scaled);
+// The picture and the mask of that size as two JPEG files (the name is not
+// used). False when a file could not be written, as for SavePNG.
+[[nodiscard]] bool SaveJPG(int size, const QString& name, const QFileInfo& folder, ScaledIcons& scaled);
 
 // --- Fills -------------------------------------------------------------------------
 // Makes transparent the pixels 4-connected to (x, y) in the colour range.

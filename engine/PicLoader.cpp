@@ -33,6 +33,14 @@ PicListRef loadSingle(const QFileInfo& file, PictureFileFormat format, const cha
 
 PicListRef LoadPictures(const QFileInfo& file)
 {
+    PicListRef list = ReadPictures(file);
+    if (!list)
+        list = GetFileIcon(file);
+    return list;
+}
+
+PicListRef ReadPictures(const QFileInfo& file)
+{
     const QString kind = GuessSpecialFileType(file);
     using Reader = PicListRef (*)(const QFileInfo&);
     static const std::pair<const char*, Reader> readers[] = {
@@ -46,8 +54,6 @@ PicListRef LoadPictures(const QFileInfo& file)
     }
     if (platform::GraphicsImporter::Present() && !list && kind == QLatin1String("FileQT"))
         list = LoadQuickTimePicture(file);
-    if (!list)
-        list = GetFileIcon(file);
     return list;
 }
 

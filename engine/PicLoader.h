@@ -41,6 +41,9 @@ QString GuessSpecialFileType(const QFileInfo& file);
 // A reader's empty list (a PDF without pages or locked by a password, a
 // picture refused for what it would cost to decode) is returned as it is.
 PicListRef LoadPictures(const QFileInfo& file);
+// The same without the icon family: nullptr when no reader gets anything.
+// Safe on any thread (the icon family needs the window's).
+PicListRef ReadPictures(const QFileInfo& file);
 
 // The readers: nullptr when the reader gets nothing from the file.
 PicListRef LoadPDF(const QFileInfo& file);

@@ -1,5 +1,6 @@
 // The undo folder: "Pellandrie" in the temporary folder, private to the user.
 #include "engine/OpenSaveSharePict.h"
+#include "engine/SnapshotFiles.h"
 
 #include "platform/core/MessageBox.h"
 #include "platform/core/UserFolders.h"
@@ -225,6 +226,7 @@ void CreateTempoFolder()
 
 void DelTempoFiles()
 {
+    ForgetAllSnapshots();
     // A folder replaced since it was made (by a link, or by a folder of
     // someone else's) holds none of our snapshots: nothing in it is ours to remove.
     if (TempoFolder.isEmpty() || !IsOurOwnFolder(TempoFolder))
@@ -248,6 +250,7 @@ void DelTempoFiles()
 
 void RemoveSnapshot(const QString& path)
 {
+    ForgetSnapshot(path);
     const QFileInfo entry(path);
     if (TempoFolder.isEmpty() || entry.absolutePath() != TempoFolder || !IsSnapshotName(entry.fileName())
         || (entry.isDir() && !entry.isSymLink()) || !IsOurOwnFolder(TempoFolder))

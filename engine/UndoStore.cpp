@@ -6,19 +6,22 @@
 // mask alone: a state whose picture is the same as the state's before refers
 // to that state's picture file instead of writing it again. A file goes when
 // no state refers to it any more, or when the folder is emptied.
+//
+// The folder lives in the temporary folder, where anything may happen to a
+// file: a state whose files are found gone or replaced is told once, by the
+// restore that cannot read it or by the buttons when they find it lost, and
+// undo and redo step over it from then on. The state shown keeps
+// copies of its pictures and writes its files again when they are lost.
 #include "engine/MainWindowServices.h"
 #include "engine/OpenSaveSharePict.h"
+#include "engine/SnapshotFiles.h"
 
 #include "appstate/AppShared.h"
-#include "localisation/RiravMask.h"
+#include "appstate/FileErrorCodes.h"
 #include "platform/core/FastPng.h"
-#include "platform/core/MessageBox.h"
 #include "platform/core/NilObjectException.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
+#include <QFileDevice>
 #include <QSet>
 
 #include <cstring>
@@ -26,65 +29,33 @@
 namespace OpenSaveSharePict {
 namespace {
 
-const QByteArray kSnapshotFormat = QByteArrayLiteral("png");
-// The names a snapshot may take when something that is not ours (a folder)
-// has the first: "Tamblorin_3", then "Tamblorin_3-1" and so on.
-constexpr int kNamesPerSnapshot = 10;
+const QString kMaskStem = QStringLiteral("Tamblorin");
+const QString kPictureStem = QStringLiteral("ZarvoPict");
 
-// The picture of the state shown, as its file holds it: the next state refers
-// to that file while its picture is the same.
-struct ShownPicture {
-    QString path;
-    QImage image;
+// The state shown, as its files hold it: the next state refers to its picture
+// file while its picture is the same, and its files are written again from it
+// when they are lost.
+struct ShownState {
+    int n = -1;
+    QImage picture, mask;
 };
-ShownPicture shown;
+ShownState shown;
 
-void ReportSnapshotFailure(const QString& name)
+bool HasState(int n)
 {
-    platform::MsgBox(RiravMask::StrSaveTempo + QLatin1Char('\n') + QLatin1Char('(') + name + QLatin1Char(')'));
+    return n >= 0 && n < TempoPathsMask.size() && n < TempoPathsPict.size();
 }
 
-// Writes a snapshot as a new file "<stem>_<n>" and returns its path; on
-// failure tells the user which file and returns an empty path. The number of
-// a state undone is reused: whatever has that name now is removed and a new
-// file made, so that a FIFO there does not block the write and a link there
-// is not written through. What cannot be removed (a folder) is left alone and
-// the next name is tried.
-QString WriteSnapshot(const QByteArray& png, const QString& stem, int n)
+// Both files of state n are still the ones the store wrote.
+bool IsRestorable(int n)
 {
-    const QString name = QStringLiteral("%1_%2").arg(stem).arg(n);
-    const QDir folder(TempoFolder);
-    for (int k = 0; k < kNamesPerSnapshot && !png.isEmpty(); ++k) {
-        const QString path = folder.absoluteFilePath(k == 0 ? name : name + QStringLiteral("-%1").arg(k));
-        QFile::remove(path);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            continue;
-        const bool written = file.write(png) == png.size() && file.flush();
-        file.close();
-        if (written && file.error() == QFileDevice::NoError)
-            return path;
-        QFile::remove(path);
-        break;
-    }
-    ReportSnapshotFailure(name);
-    return {};
+    return HasState(n) && IsAsWritten(TempoPathsMask[n]) && IsAsWritten(TempoPathsPict[n]);
 }
 
-// The snapshot at path, or nullptr when it is missing, damaged or not of the
-// canvas's size. The files have no extension: the format is not guessed.
-PictureRef ReadSnapshot(const QString& path)
+// State n was found lost by an earlier restore.
+bool IsKnownLost(int n)
 {
-    if (!QFileInfo(path).isFile())
-        return nullptr;
-    QImageReader reader(path, kSnapshotFormat);
-    reader.setAutoDetectImageFormat(false);
-    if (reader.size() != QSize(CanvasSize, CanvasSize))
-        return nullptr;
-    const QImage image = reader.read();
-    if (image.isNull() || image.size() != QSize(CanvasSize, CanvasSize))
-        return nullptr;
-    return std::make_shared<platform::Picture>(image);
+    return !IsRemembered(TempoPathsMask[n]) || !IsRemembered(TempoPathsPict[n]);
 }
 
 bool SamePixels(const QImage& a, const QImage& b)
@@ -98,14 +69,14 @@ bool SamePixels(const QImage& a, const QImage& b)
     return true;
 }
 
-// The file of the state before when state n's picture is still the one it
-// holds (and the file is still there); empty when the picture has to be written.
+// The picture file of the state before when state n's picture is still the
+// one it holds and the file is still the one written; empty when the picture
+// has to be written.
 QString SharedPictureFile(const platform::Picture& picture, int n)
 {
-    const QFileInfo file(shown.path);
-    if (n >= 1 && !shown.path.isEmpty() && shown.path == TempoPathsPict.value(n - 1)
-        && file.absolutePath() == TempoFolder && file.isFile() && SamePixels(picture.image(), shown.image))
-        return shown.path;
+    if (n >= 1 && shown.n == n - 1 && HasState(n - 1) && IsAsWritten(TempoPathsPict[n - 1])
+        && SamePixels(picture.image(), shown.picture))
+        return TempoPathsPict[n - 1];
     return {};
 }
 
@@ -115,14 +86,43 @@ void EndAt(QList<T>& list, int last)
     list.resize(last + 1);
 }
 
-void SetUndoRedoButtons(int n)
+void TellFileError(const QString& path, int code)
 {
-    const bool undo = n >= 1;
-    const bool redo = n < TempoPathsMask.size() - 1;
+    if (App().AfficheFileError)
+        App().AfficheFileError(path, code);
+}
+
+// True when a state from `from` on, going by step, can still be restored. The
+// files found lost on the way to it are forgotten, and the first is kept in
+// lost: its states are stepped over from now on.
+bool Reachable(int from, int step, QString& lost)
+{
+    for (int i = from; HasState(i); i += step) {
+        if (IsRestorable(i))
+            return true;
+        for (const QString& path : {TempoPathsMask[i], TempoPathsPict[i]})
+            if (IsRemembered(path) && !IsAsWritten(path)) {
+                if (lost.isEmpty())
+                    lost = path;
+                ForgetSnapshot(path);
+            }
+    }
+    return false;
+}
+
+// The buttons offer what can still be restored. A file found lost on the way
+// is told, unless the user was just told of another.
+void SetUndoRedoButtons(bool tellLoss = true)
+{
+    QString lost;
+    const bool undo = Reachable(StateIndex - 1, -1, lost);
+    const bool redo = Reachable(StateIndex + 1, 1, lost);
     ControlStates states;
     states[Control::BBUndo] = {SettingOf(undo), SettingOf(undo)};
     states[Control::BBRedo] = {SettingOf(redo), SettingOf(redo)};
     MW().ApplyControls(states);
+    if (tellLoss && !lost.isEmpty())
+        TellFileError(lost, FileError::FileNotFound);
 }
 
 // Drops the states from first on (the redo tail) with every file that no
@@ -141,6 +141,40 @@ void DropStatesFrom(int first)
     EndAt(TempoMirrorHeights, first - 1);
 }
 
+// A file of the state shown that is lost is written again from the copies of
+// what it holds, under the state's own number, so that the edits to come and
+// the steps away from it can come back to it.
+void WriteAgainWhenLost(QString& path, const QImage& image, const QString& stem, int n)
+{
+    if (IsAsWritten(path))
+        return;
+    const QString again = WriteSnapshot(platform::EncodeFastPng(image), stem, n);
+    if (!again.isEmpty())
+        path = again;
+}
+
+void KeepShownStateRestorable()
+{
+    const int n = StateIndex;
+    if (shown.n != n || !HasState(n))
+        return;
+    WriteAgainWhenLost(TempoPathsMask[n], shown.mask, kMaskStem, n);
+    WriteAgainWhenLost(TempoPathsPict[n], shown.picture, kPictureStem, n);
+}
+
+// A restore that could not read the file at path: the user is told which, the
+// state shown stays restorable and the buttons say what can still be reached.
+void ReportUnreadableSnapshot(const QString& path, int code)
+{
+    TellFileError(path, code);
+    // Not the file written, or no picture in it: its states are lost. A file
+    // that could not be opened for want of memory or rights is tried again.
+    if (code == FileError::FileNotFound || code == QFileDevice::ReadError)
+        ForgetSnapshot(path);
+    KeepShownStateRestorable();
+    SetUndoRedoButtons(false);
+}
+
 } // namespace
 
 void StoreForUndo()
@@ -150,52 +184,61 @@ void StoreForUndo()
     CreateTempoFolder();
     if (TempoFolder.isEmpty()) {
         // Nothing is written, so the states stored before stay as they are.
-        ReportSnapshotFailure(QStringLiteral("Pellandrie"));
+        ReportSnapshotWriteFailure(QStringLiteral("Pellandrie"));
         return;
     }
+    KeepShownStateRestorable();
     const int n = ++StateIndex;
     // The redo tail goes first, also when this state cannot be stored: the
     // new files take the names of its files.
     DropStatesFrom(n);
-    const QString maskPath = WriteSnapshot(platform::EncodeFastPng(mask.image()), QStringLiteral("Tamblorin"), n);
+    const QString maskPath = WriteSnapshot(platform::EncodeFastPng(mask.image()), kMaskStem, n);
     QString picturePath = SharedPictureFile(picture, n);
-    if (!maskPath.isEmpty() && picturePath.isEmpty()) {
-        picturePath = WriteSnapshot(platform::EncodeFastPng(picture.image()), QStringLiteral("ZarvoPict"), n);
+    const bool shared = !picturePath.isEmpty();
+    if (!maskPath.isEmpty() && !shared) {
+        picturePath = WriteSnapshot(platform::EncodeFastPng(picture.image()), kPictureStem, n);
         if (picturePath.isEmpty())
             RemoveSnapshot(maskPath); // nothing of the failed state stays
-        else
-            shown = {picturePath, picture.image().copy()};
     }
     if (maskPath.isEmpty() || picturePath.isEmpty()) {
         StateIndex = n - 1;
-        SetUndoRedoButtons(n - 1);
+        SetUndoRedoButtons();
         return;
     }
     TempoPathsMask << maskPath;
     TempoPathsPict << picturePath;
     TempoPathsStates << App().SomeThingHasChanged;
     TempoMirrorHeights << LastMirrorHeight;
-    SetUndoRedoButtons(n);
+    shown = {n, shared ? shown.picture : picture.image().copy(), mask.image().copy()};
+    SetUndoRedoButtons();
 }
 
 void RestoreFromUndo(int n)
 {
-    if (n < 0 || n > TempoPathsMask.size() - 1 || n > TempoPathsPict.size() - 1)
+    if (!HasState(n) || TempoFolder.isEmpty())
         return;
-    if (TempoFolder.isEmpty())
+    // Undo and redo step over the states already found lost.
+    const int step = n < StateIndex ? -1 : 1;
+    while (n != StateIndex && HasState(n) && IsKnownLost(n))
+        n += step;
+    if (!HasState(n))
         return;
-    // Both files decode before anything changes, so a damaged state leaves the
+    // Both files decode before anything changes, so a lost state leaves the
     // working pictures as they are.
-    PictureRef mask = ReadSnapshot(TempoPathsMask[n]);
-    PictureRef picture = mask ? ReadSnapshot(TempoPathsPict[n]) : nullptr;
-    if (!picture)
+    const SnapshotRead mask = ReadSnapshot(TempoPathsMask[n], CanvasSize);
+    const SnapshotRead picture = mask.error ? SnapshotRead{} : ReadSnapshot(TempoPathsPict[n], CanvasSize);
+    if (mask.error || picture.error) {
+        ReportUnreadableSnapshot(mask.error ? TempoPathsMask[n] : TempoPathsPict[n],
+                                 mask.error ? mask.error : picture.error);
         return;
+    }
 
+    KeepShownStateRestorable();
     MainWindowServices& mw = MW();
     mw.CLS();
-    CurrentMask = std::move(mask);
-    CurrentPicture = std::move(picture);
-    shown = {TempoPathsPict[n], CurrentPicture->image().copy()};
+    CurrentMask = std::make_shared<platform::Picture>(mask.image);
+    CurrentPicture = std::make_shared<platform::Picture>(picture.image);
+    shown = {n, CurrentPicture->image().copy(), CurrentMask->image().copy()};
     // The mirror starts from these copies and the band height: they go back
     // with the state, so a mirror after an undo works on what is shown.
     CroppedOriginal = CurrentPicture->clone();
@@ -206,7 +249,7 @@ void RestoreFromUndo(int n)
     StateIndex = n;
     App().SomeThingHasChanged = TempoPathsStates.value(n);
     UpdateMW();
-    SetUndoRedoButtons(n);
+    SetUndoRedoButtons();
 }
 
 } // namespace OpenSaveSharePict

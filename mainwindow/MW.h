@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/MainWindowPort.h"
+#include "appstate/MainWindowDesign.h"
 #include "engine/DocumentServices.h"
 #include "engine/MainWindowServices.h"
 #include "platform/core/Graphics.h"
@@ -75,8 +76,7 @@ private:
 
     // The window's background colour.
     static constexpr QRgb BackColor = 0x3F3F3F;
-    static constexpr int DesignWidth = 620;
-    static constexpr int DesignHeight = 650;
+    static constexpr int DesignWidth = MainWindowDesign::Width, DesignHeight = MainWindowDesign::Height;
 
     explicit MW(QMenuBar* bar);
 

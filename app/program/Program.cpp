@@ -8,6 +8,7 @@
 #include "mainwindow/MW.h"
 #include "platform/widgets/FileIconProviderSource.h"
 #include "platform/widgets/MessageBoxDialog.h"
+#include "platform/widgets/OpenWaitWindow.h"
 #include "update/SparkleModule.h"
 #include "zazizirud/tour/IndicatorModule.h"
 
@@ -18,6 +19,7 @@ std::unique_ptr<AppObject> BuildProgram(QApplication& application)
 {
     platform::MessageBoxDialog::Install();
     platform::InstallFileIconProviderSource();
+    platform::OpenWaitWindow::Install([]() -> QWidget* { return MW::Existing(); });
     IndicatorModule::RegisterLanguageRoutine();
     RegisterEffectDialogsLanguage();
     App().QuickHelp.StopIndicator = [] { IndicatorModule::StopIndicator(); };

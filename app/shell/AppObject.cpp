@@ -4,6 +4,7 @@
 #include "app/shell/AboutDlg.h"
 #include "app/shell/AppVersion.h"
 #include "app/shell/AskForGenericName.h"
+#include "app/shell/FileErrorMessage.h"
 #include "app/shell/HelpCommand.h"
 #include "app/shell/HiddenWindows.h"
 #include "app/shell/MainMenuBar.h"
@@ -69,6 +70,7 @@ AppObject::AppObject(MainWindowFactory factory)
     app.WritePreferences = [this] { return WritePreferences(); };
     app.DoClose = [this] { return DoClose(); };
     app.ReadThisFile = [this](const QString& path) { ReadThisFile(path); };
+    app.AfficheFileError = FileError::AfficheFileError;
     OpenRecentModule_200::Install({[](QStringView name) { return FindMenuItem(name); },
                                    [this] {
                                        return platform::Deref(mainWindow_.get(), "no main window")
@@ -98,6 +100,7 @@ AppObject::~AppObject()
     app.WritePreferences = nullptr;
     app.DoClose = nullptr;
     app.ReadThisFile = nullptr;
+    app.AfficheFileError = nullptr;
     app.Recents = {};
     OpenRecentModule_200::Uninstall();
     app.DoPrefs = nullptr;

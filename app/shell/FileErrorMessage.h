@@ -1,14 +1,13 @@
 #pragma once
 
+#include "appstate/FileErrorCodes.h"
+
 #include <QString>
 
 class QFileDevice;
 
-// The framework's file-error codes and their message.
+// The message of a file-error code.
 namespace FileError {
-
-constexpr int None = 0, DestinationDoesNotExist = 100, FileNotFound = 101, AccessDenied = 102,
-              OutOfMemory = 103, FileInUse = 104, InvalidName = 105, AccessDeniedToo = -5000;
 
 // The code for the last failure of a file that was opened at path; for a
 // failure without a code of its own, the Qt error number.

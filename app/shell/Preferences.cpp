@@ -90,7 +90,8 @@ struct Writing {
 };
 
 // What they read into; a value the file does not give keeps the value in
-// force, the first run's default.
+// force, the first run's default, unless that would change a value the file
+// does give (the automatic-language flag).
 struct Reading {
     AppShared& app;
     PrefsLineReader& in;
@@ -184,16 +185,18 @@ constexpr Row kRows[] = {
      .write = [](Writing& w) { WriteCheckStartLines(w.app, w.out); },
      .read = [](Reading& r) { ReadCheckStartLines(r.app, r.in); },
      .lines = 2},
+    // Only the value 1 turns the automatic language on. Anything else, a line
+    // missing at the end of a file cut short among them, keeps the language
+    // of its line: a flag left on by start-up would give that language up at
+    // the next start, once the file was written back with the flag.
     {.write = [](Writing& w) { w.Put(AutoLangModule::Automatic ? "1" : "0"); },
      .read =
          [](Reading& r) {
              if (r.version <= 2)
                  return;
-             if (const std::optional<int> automatic = NumberIn(r.Next())) {
-                 AutoLangModule::Automatic = *automatic == 1;
-                 if (AutoLangModule::Automatic)
-                     RiravBasic::Langage = platform::Int(platform::Val(AutoLangModule::kAutoLangage()));
-             }
+             AutoLangModule::Automatic = platform::Val(r.Next()) == 1.0;
+             if (AutoLangModule::Automatic)
+                 RiravBasic::Langage = platform::Int(platform::Val(AutoLangModule::kAutoLangage()));
          }},
 };
 

@@ -2,7 +2,9 @@
 
 #include "platform/core/Picture.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QtEndian>
 #include <libdeflate.h>
 
@@ -109,6 +111,19 @@ QByteArray EncodeFastPng(const QImage& picture)
     AppendChunk(png, "IDAT", deflated);
     AppendChunk(png, "IEND", {});
     return png;
+}
+
+QImage DecodePngOfSize(const QByteArray& png, const QSize& size)
+{
+    QBuffer buffer;
+    buffer.setData(png);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    if (reader.size() != size)
+        return {};
+    const QImage image = reader.read();
+    return image.size() == size ? image : QImage();
 }
 
 } // namespace platform

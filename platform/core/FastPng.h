@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 class QImage;
+class QSize;
 
 namespace platform {
 
@@ -13,5 +14,11 @@ namespace platform {
 // channel. Qt's PNG reader gives back the same pixels. Empty when the picture
 // is null or no compressor could be made.
 QByteArray EncodeFastPng(const QImage& picture);
+
+// The picture of PNG bytes holding a picture of exactly that size, read by
+// Qt's PNG reader; null for anything else. The size in the header is checked
+// before any pixel is decoded, so a header that promises a huge picture costs
+// nothing.
+QImage DecodePngOfSize(const QByteArray& png, const QSize& size);
 
 } // namespace platform

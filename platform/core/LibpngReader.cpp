@@ -1,9 +1,9 @@
 #include "LibpngReader.h"
 
+#include "CancellableFile.h"
 #include "PngLayout.h"
 
 #include <QColorSpace>
-#include <QFile>
 #include <QPointF>
 
 #include <png.h>
@@ -143,7 +143,7 @@ bool QtMisreadsPng(const PngLayout& layout)
 ImageRead ReadPngWithLibpng(const QString& path)
 {
     ImageRead read;
-    QFile file(path);
+    CancellableFile file(path);
     PngReadStructs structs;
     if (!file.open(QIODevice::ReadOnly) || !structs.info())
         return read;

@@ -1,7 +1,9 @@
 #include "PictureFileReader.h"
 
+#include "CancellableFile.h"
 #include "JpegLayout.h"
 #include "LibpngReader.h"
+#include "OpenCancel.h"
 #include "PngLayout.h"
 #include "SrgbConversion.h"
 #include "TiffLayout.h"
@@ -155,7 +157,10 @@ namespace {
 ImageRead readWithQt(const QString& path, PictureFileFormat format)
 {
     const ImageRead refused{ReadOutcome::Refused, {}};
-    QImageReader reader(path, qtFormatName(format));
+    CancellableFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file, qtFormatName(format));
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(carriesOrientation(format));
     // The header's size, read before any pixel is decoded, in the stored
@@ -208,6 +213,9 @@ PictureFileRead ReadPictureFile(const QString& path, PictureFileFormat format)
     if (asksTooMuchWork(path, format))
         return {ReadOutcome::Refused, {}};
     ImageRead read = format == PictureFileFormat::Png ? readPng(path) : readWithQt(path, format);
+    // Nobody waits for the picture of a cancelled open.
+    if (OpenCancelled())
+        return {};
     if (read.outcome != ReadOutcome::Decoded)
         return {read.outcome, {}};
     ConvertToSrgb(read.image);

@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 namespace platform {
 namespace detail {
-std::uint32_t yieldCalls = 0;
+constinit thread_local std::uint32_t yieldCalls = 0;
 } // namespace detail
 
 namespace {
@@ -30,10 +31,19 @@ void processPendingEvents()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+bool onTheWindowsThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
 } // namespace
 
 void detail::yieldSlowPath()
 {
+    // Events are the window's thread's own; the open's thread never runs them.
+    if (!onTheWindowsThread())
+        return;
     static QElapsedTimer sinceLastYield;
     static bool yielding = false;
     if (yielding)

@@ -6,14 +6,16 @@
 namespace platform {
 
 namespace detail {
-extern std::uint32_t yieldCalls;
+// Per thread: the open's reading thread runs loops that yield too.
+extern constinit thread_local std::uint32_t yieldCalls;
 void yieldSlowPath();
 } // namespace detail
 
 // The yield point of long pixel loops. It costs an increment on almost every
 // call; about every thousand calls it reads the clock, and at most every 16 ms
 // it lets timers and paints run (never user input), so the quick-help tour and
-// the progress bar stay alive while the engine works.
+// the progress bar stay alive while the engine works. On any other thread
+// than the window's it does nothing.
 inline void YieldPoint()
 {
     if ((++detail::yieldCalls & 1023u) == 0)

@@ -1,6 +1,6 @@
 #include "SUUpdater.h"
 
-#include "platform/updater/UpdaterTexts.h"
+#include "platform/updater/texts/UpdaterTexts.h"
 
 #include <QDir>
 #include <QPluginLoader>

@@ -1,33 +1,22 @@
 #include "EmptyWindowTitle.h"
+#include "XcbAtom.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
-#include <xcb/xcb.h>
-
 namespace platform {
 namespace {
 
 const QString kKeeperName = QStringLiteral("EmptyTitleKeeper");
 
-xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
-}
-
 // Both names empty: the one of the extended window-manager hints, which Qt
 // filled with the application's name, and the plain one as well.
 void ClearWindowSystemName(xcb_connection_t* connection, xcb_window_t window)
 {
-    static const xcb_atom_t netWmName = InternAtom(connection, "_NET_WM_NAME");
-    static const xcb_atom_t utf8String = InternAtom(connection, "UTF8_STRING");
+    static const xcb_atom_t netWmName = InternXcbAtom(connection, "_NET_WM_NAME");
+    static const xcb_atom_t utf8String = InternXcbAtom(connection, "UTF8_STRING");
     if (netWmName != XCB_ATOM_NONE && utf8String != XCB_ATOM_NONE)
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, netWmName, utf8String, 8, 0,
                             nullptr);

@@ -176,6 +176,56 @@ private slots:
         QCOMPARE(RiravBasic::Langage, 1);
     }
 
+    // The last line, the automatic-language flag, turns the automatic
+    // language on only with the value 1. Cut off or damaged, it keeps the
+    // language of line 8 (French here, not the system's), and so does the file
+    // written back from it at the next start.
+    void lastLineKeepsTheLanguage_data()
+    {
+        QTest::addColumn<int>("kept");       // the lines of the file kept
+        QTest::addColumn<QString>("last");   // the last line, when the file has it
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("no last line") << 18 << QString() << false;
+        QTest::newRow("cut after the check-at-start label") << 17 << QString() << false;
+        QTest::newRow("cut after the default index") << 16 << QString() << false;
+        QTest::newRow("cut after the language") << 8 << QString() << false;
+        QTest::newRow("an empty last line") << 19 << "" << false;
+        QTest::newRow("blanks") << 19 << "   " << false;
+        QTest::newRow("0") << 19 << "0" << false;
+        QTest::newRow("2") << 19 << "2" << false;
+        QTest::newRow("-1") << 19 << "-1" << false;
+        QTest::newRow("10") << 19 << "10" << false;
+        QTest::newRow("1.5") << 19 << "1.5" << false;
+        QTest::newRow("true") << 19 << "true" << false;
+        QTest::newRow("a word") << 19 << "yes" << false;
+        QTest::newRow("1") << 19 << "1" << true;
+        QTest::newRow("1 after blanks") << 19 << " 1" << true;
+    }
+
+    void lastLineKeepsTheLanguage()
+    {
+        QFETCH(int, kept);
+        QFETCH(QString, last);
+        QFETCH(bool, automatic);
+        QStringList lines = firstFile(300, 310);
+        lines[7] = "1";
+        lines[18] = last;
+        writeFile(lines.mid(0, kept));
+        const int language = automatic ? AutoLangModule::kAutoLangage().toInt() : 1;
+        FakeMessageBoxes boxes;
+        for (int start = 1; start <= 2; ++start) {
+            setStartDefaults();
+            Preferences::Read(app_, 85);
+            QCOMPARE(AutoLangModule::Automatic, automatic);
+            QCOMPARE(RiravBasic::Langage, language);
+            QVERIFY(app_.WritePreferences());
+            QCOMPARE(fileLines().value(7), QString::number(language));
+            QCOMPARE(fileLines().value(18), QString(automatic ? "1" : "0"));
+        }
+        QVERIFY(boxes.shown.isEmpty());
+        QVERIFY(!QFile::exists(keptPath()));
+    }
+
     // A file cut short, or with value lines left empty, is read as far as it
     // goes; every value it does not give keeps the first run's default.
     void missingValuesKeepTheDefaults_data()
@@ -215,9 +265,9 @@ private slots:
         QCOMPARE(app_.Orientation, has && kept >= 10 ? 2 : 1);
         QCOMPARE(app_.MWTop, has && kept >= 12 ? 300 : 216);
         QCOMPARE(app_.MWLeft, has && kept >= 13 ? 310 : 330);
-        // Without its last line the file leaves the language automatic, as
-        // start-up chose it, and shows the language of line 8 meanwhile.
-        QCOMPARE(AutoLangModule::Automatic, !has || kept < 19);
+        // Without its last line the language is not automatic: the language
+        // of line 8, when the file has it, stays for the starts to come.
+        QVERIFY(!AutoLangModule::Automatic);
         QCOMPARE(RiravBasic::Langage, has && kept >= 8 ? 1 : 0);
         QVERIFY(!app_.Update.CheckAtStart);
         QVERIFY(!QFile::exists(keptPath()));

@@ -5,7 +5,11 @@
 #include "support/EngineFixture.h"
 #include "support/FakeDocumentServices.h"
 
+#include "platform/core/NilObjectException.h"
+
 #include <QTest>
+#include <new>
+#include <stdexcept>
 
 using namespace OpenSaveSharePict;
 
@@ -31,6 +35,8 @@ private slots:
     void greyMaskIsFilled();
     void overflowBeepsAndKeepsThePartialFill_data();
     void overflowBeepsAndKeepsThePartialFill();
+    void onlyAMissingObjectOrMemoryEndsAFillWithTheBeep_data();
+    void onlyAMissingObjectOrMemoryEndsAFillWithTheBeep();
     void colorFillOnItsOwnColourDoesNothing();
     void colorFill();
     void colorFillWithAColourInRange();
@@ -224,6 +230,47 @@ void TestFills::overflowBeepsAndKeepsThePartialFill()
     QVERIFY(Pile->x.empty() && Pile->y.empty());
     QVERIFY(!mw_.progress.isVisible());
     QCOMPARE(mw_.progress.hides, 1);
+}
+
+void TestFills::onlyAMissingObjectOrMemoryEndsAFillWithTheBeep_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<bool>("beeps"); // else the failure reaches the caller
+    QTest::newRow("a missing object") << 0 << true;
+    QTest::newRow("no memory") << 1 << true;
+    QTest::newRow("anything else") << 2 << false;
+}
+
+void TestFills::onlyAMissingObjectOrMemoryEndsAFillWithTheBeep()
+{
+    QFETCH(int, failure);
+    QFETCH(bool, beeps);
+    pict().fill(kTarget | 0xFF000000u);
+    // The bar is redrawn once as the fill starts, then once per seed: the
+    // failure strikes at the first seed, inside the fill.
+    int refreshes = 0;
+    mw_.progress.onRefresh = [&] {
+        if (++refreshes != 2)
+            return;
+        switch (failure) {
+        case 0: throw platform::NilObjectException("no picture");
+        case 1: throw std::bad_alloc();
+        default: throw std::runtime_error("something else");
+        }
+    };
+    bool reachedCaller = false;
+    try {
+        flood(10, 10);
+    } catch (const std::exception&) {
+        reachedCaller = true;
+    }
+    mw_.progress.onRefresh = {};
+    QCOMPARE(reachedCaller, !beeps);
+    QCOMPARE(doc_.beeps, beeps ? 1 : 0);
+    // However the fill ended, the bar is gone and the stack emptied.
+    QVERIFY(!mw_.progress.isVisible());
+    QCOMPARE(mw_.progress.hides, 1);
+    QVERIFY(Pile->x.empty() && Pile->y.empty());
 }
 
 void TestFills::colorFillOnItsOwnColourDoesNothing()

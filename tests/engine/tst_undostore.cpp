@@ -5,13 +5,16 @@
 #include "support/PictureFiles.h"
 
 #include "appstate/AppShared.h"
+#include "appstate/FileErrorCodes.h"
 #include "platform/core/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDevice>
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -67,6 +70,53 @@ Working Shown()
     return {CurrentPicture->image().copy(), CurrentMask->image().copy()};
 }
 
+// What happens to a snapshot behind the program's back, and the file-error
+// code that a restore then reports for it.
+struct Tampering {
+    const char* kind;
+    int code;
+};
+const Tampering kTamperings[] = {
+    {"removed", FileError::FileNotFound},
+    {"a link to a copy", FileError::FileNotFound},
+    {"a FIFO", FileError::FileNotFound},
+    {"a picture of another size", FileError::FileNotFound},
+    {"a text file", FileError::FileNotFound},
+    {"damaged, size and time kept", QFileDevice::ReadError},
+};
+
+void Tamper(const QString& snapshot, const QString& kind, const QString& scratch)
+{
+    const QByteArray native = QFile::encodeName(snapshot);
+    if (kind == "damaged, size and time kept") {
+        struct stat before {};
+        QCOMPARE(::stat(native.constData(), &before), 0);
+        QFile file(snapshot);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(file.size() / 2));
+        file.write(QByteArray(64, 'x'));
+        file.close();
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, native.constData(), times, 0), 0);
+        return;
+    }
+    const QString copy = scratch + "/copy-of-" + QFileInfo(snapshot).fileName();
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(snapshot, copy));
+    QVERIFY(QFile::remove(snapshot));
+    if (kind == "a link to a copy") {
+        QVERIFY(QFile::link(copy, snapshot));
+    } else if (kind == "a FIFO") {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    } else if (kind == "a picture of another size") {
+        QImage other(600, 600, QImage::Format_RGB32);
+        other.fill(Qt::red);
+        QVERIFY(other.save(snapshot, "png"));
+    } else if (kind == "a text file") {
+        fixture::WriteFile(snapshot, "not a picture");
+    }
+}
+
 } // namespace
 
 class TestUndoStore : public QObject {
@@ -95,6 +145,13 @@ private slots:
     void mirrorHeightsComeBackWithASharedPicture();
     void foreignEntryAtASnapshotsNameIsLeftAlone_data();
     void foreignEntryAtASnapshotsNameIsLeftAlone();
+    void lostSnapshotIsToldAndSteppedOver_data();
+    void lostSnapshotIsToldAndSteppedOver();
+    void lostPictureOfEveryStateLeavesTheStateShown();
+    void sharedPictureReplacedIsWrittenAgain_data();
+    void sharedPictureReplacedIsWrittenAgain();
+    void stateLeftWritesItsLostFilesFirst_data();
+    void stateLeftWritesItsLostFilesFirst();
     // Last: the snapshots go to a private folder from there on.
     void droppedStatesNeverGoThroughAFolderReplaced();
 
@@ -103,9 +160,11 @@ private:
     void editPicture(QRgb colour);
     void compareShown(const Working& expected);
     QStringList files() const;
+    void compareButtons(bool undo, bool redo);
     QTemporaryDir temp_;
     FakeMainWindow mw_;
     QStringList messages_;
+    QStringList fileErrors_; // "<file name>: <code>"
 };
 
 void TestUndoStore::initTestCase()
@@ -113,12 +172,17 @@ void TestUndoStore::initTestCase()
     fixture::UseOwnTempFolder(temp_);
     StartUp(&mw_);
     fixture::RecordMessages(messages_);
+    App().AfficheFileError = [this](const QString& path, int code) {
+        fileErrors_ << QFileInfo(path).fileName() + ": " + QString::number(code);
+        return false;
+    };
 }
 
 void TestUndoStore::init()
 {
     DelTempoFiles();
     messages_.clear();
+    fileErrors_.clear();
     fixture::StartEditing(fixture::Noise(512), fixture::MixedMask(512));
 }
 
@@ -144,6 +208,14 @@ void TestUndoStore::compareShown(const Working& expected)
 QStringList TestUndoStore::files() const
 {
     return QDir(TempoFolder).entryList(QDir::Files, QDir::Name);
+}
+
+void TestUndoStore::compareButtons(bool undo, bool redo)
+{
+    QCOMPARE(mw_.enabled(Control::BBUndo), SettingOf(undo));
+    QCOMPARE(mw_.visible(Control::BBUndo), SettingOf(undo));
+    QCOMPARE(mw_.enabled(Control::BBRedo), SettingOf(redo));
+    QCOMPARE(mw_.visible(Control::BBRedo), SettingOf(redo));
 }
 
 void TestUndoStore::cropMakesStateZero()
@@ -613,6 +685,228 @@ void TestUndoStore::foreignEntryAtASnapshotsNameIsLeftAlone()
         theirs.close();
         QVERIFY(QDir(undo.filePath(name)).removeRecursively());
     }
+}
+
+void TestUndoStore::lostSnapshotIsToldAndSteppedOver_data()
+{
+    // States 0 (the crop), 1 (a paint: ZarvoPict_1), 2 (a mask edit sharing
+    // it), 3 (a paint: ZarvoPict_3) and 4 (a mask edit sharing that).
+    QTest::addColumn<int>("shownFirst");   // the state shown when the file goes
+    QTest::addColumn<int>("target");       // the state undo or redo asks for
+    QTest::addColumn<bool>("pictureFile"); // the target's picture file goes, else its mask
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");     // the file-error message
+    QTest::addColumn<bool>("undo");        // the buttons afterwards
+    QTest::addColumn<bool>("redo");
+    QTest::addColumn<int>("next");         // where the next press the same way leads
+    struct Case {
+        const char* name;
+        int shownFirst, target;
+        bool pictureFile;
+        const char* file;
+        bool undo, redo;
+        int next;
+    };
+    const Case cases[] = {
+        {"undo to a picture state, its mask", 4, 3, false, "Tamblorin_3", true, false, 2},
+        {"undo to a picture state, its picture, which the state shown shares", 4, 3, true, "ZarvoPict_3",
+         true, false, 2},
+        {"undo to a mask-only state, its mask", 3, 2, false, "Tamblorin_2", true, true, 1},
+        {"undo to a mask-only state, the picture it shares", 3, 2, true, "ZarvoPict_1", true, true, 0},
+        {"redo to a picture state, its picture", 0, 1, true, "ZarvoPict_1", false, true, 3},
+        {"redo to a mask-only state, its mask", 1, 2, false, "Tamblorin_2", true, true, 3},
+        // The state shown writes its own picture file again: the state after,
+        // which shares it, comes back with it.
+        {"redo to a mask-only state, the picture of the state shown", 1, 2, true, "ZarvoPict_1", true, true, 2},
+    };
+    for (const Case& c : cases)
+        for (const Tampering& t : kTamperings)
+            QTest::addRow("%s: %s", c.name, t.kind)
+                << c.shownFirst << c.target << c.pictureFile << QString(t.kind)
+                << QStringLiteral("%1: %2").arg(c.file).arg(t.code) << c.undo << c.redo << c.next;
+}
+
+// A snapshot lost behind the program's back: the restore says which file it
+// could not read, changes nothing shown, and the buttons then say what can
+// still be reached. The next press steps over the lost states, the state
+// shown stays restorable, and so do the edits made after.
+void TestUndoStore::lostSnapshotIsToldAndSteppedOver()
+{
+    QFETCH(int, shownFirst);
+    QFETCH(int, target);
+    QFETCH(bool, pictureFile);
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+    QFETCH(bool, undo);
+    QFETCH(bool, redo);
+    QFETCH(int, next);
+    QList<Working> states{Shown()};
+    editPicture(0x00FF00);
+    states << Shown();
+    edit(0x222222);
+    states << Shown();
+    editPicture(0x0000FF);
+    states << Shown();
+    edit(0x444444);
+    states << Shown();
+    QCOMPARE(TempoPathsPict[2], TempoPathsPict[1]);
+    QCOMPARE(TempoPathsPict[4], TempoPathsPict[3]);
+    while (StateIndex > shownFirst)
+        RestoreFromUndo(StateIndex - 1);
+    App().SomeThingHasChanged = true;
+    Tamper(pictureFile ? TempoPathsPict[target] : TempoPathsMask[target], kind, temp_.path());
+
+    const PictureRef picture = CurrentPicture, mask = CurrentMask, result = ResultPicture;
+    const int cls = mw_.clsCount;
+    RestoreFromUndo(target);
+    QCOMPARE(fileErrors_, QStringList{told});
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'|')));
+    QCOMPARE(StateIndex, shownFirst);
+    QCOMPARE(CurrentPicture, picture);
+    QCOMPARE(CurrentMask, mask);
+    QCOMPARE(ResultPicture, result);
+    compareShown(states[shownFirst]);
+    QCOMPARE(mw_.clsCount, cls);
+    QVERIFY(App().SomeThingHasChanged);
+    compareButtons(undo, redo);
+
+    // The next press the same way, then back: the lost state is stepped over
+    // both ways, without a word more.
+    const int step = target < shownFirst ? -1 : 1;
+    RestoreFromUndo(StateIndex + step);
+    QCOMPARE(StateIndex, next);
+    compareShown(states[next]);
+    RestoreFromUndo(StateIndex - step);
+    QCOMPARE(StateIndex, shownFirst);
+    compareShown(states[shownFirst]);
+    QCOMPARE(fileErrors_.size(), 1);
+
+    // An edit after it undoes back to the state shown, exactly.
+    edit(0x555555);
+    QCOMPARE(StateIndex, shownFirst + 1);
+    RestoreFromUndo(StateIndex - 1);
+    QCOMPARE(StateIndex, shownFirst);
+    compareShown(states[shownFirst]);
+    QCOMPARE(fileErrors_.size(), 1);
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'|')));
+}
+
+// The crop and two edits of the mask share the crop's picture file; when it
+// goes, no state before the one shown can come back, and undo says so once.
+// The state shown writes its picture again, so what is done next undoes to it.
+void TestUndoStore::lostPictureOfEveryStateLeavesTheStateShown()
+{
+    edit(0x111111);
+    edit(0x222222);
+    const Working shown = Shown();
+    QCOMPARE(TempoPathsPict, QList<QString>(3, TempoPathsPict[0]));
+    QVERIFY(QFile::remove(TempoPathsPict[0]));
+
+    RestoreFromUndo(StateIndex - 1);
+    QCOMPARE(fileErrors_, QStringList{"ZarvoPict_0: 101"});
+    QCOMPARE(StateIndex, 2);
+    compareShown(shown);
+    compareButtons(false, false);
+    QCOMPARE(files(), (QStringList{"Tamblorin_0", "Tamblorin_1", "Tamblorin_2", "ZarvoPict_2"}));
+    RestoreFromUndo(StateIndex - 1);
+    QCOMPARE(StateIndex, 2);
+    QCOMPARE(fileErrors_.size(), 1);
+
+    edit(0x333333);
+    QCOMPARE(TempoPathsPict[3], TempoPathsPict[2]);
+    compareButtons(true, false);
+    RestoreFromUndo(StateIndex - 1);
+    QCOMPARE(StateIndex, 2);
+    compareShown(shown);
+    compareButtons(false, true);
+    QCOMPARE(fileErrors_.size(), 1);
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'|')));
+}
+
+void TestUndoStore::sharedPictureReplacedIsWrittenAgain_data()
+{
+    QTest::addColumn<QString>("kind");
+    // A file damaged in place, its size and time kept, is still the file
+    // written: only reading it tells.
+    for (const Tampering& t : kTamperings)
+        if (t.code == FileError::FileNotFound)
+            QTest::newRow(t.kind) << QString(t.kind);
+    QTest::newRow("a copy of it") << "a copy";
+}
+
+// The picture file that the state shown shares with the states before is
+// referred to again only while it is the very file written: anything else at
+// its name (a link, even to the same picture) makes the next edit write the
+// picture of the state shown again, so that the edit undoes back to it. The
+// states before it have lost their picture.
+void TestUndoStore::sharedPictureReplacedIsWrittenAgain()
+{
+    QFETCH(QString, kind);
+    edit(0x111111);
+    const QString shared = TempoPathsPict[1];
+    if (kind == "a copy") {
+        const QString copy = temp_.filePath("copy");
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(shared, copy));
+        QVERIFY(QFile::remove(shared));
+        QVERIFY(QFile::rename(copy, shared));
+    } else {
+        Tamper(shared, kind, temp_.path());
+    }
+    const Working first = Shown();
+    edit(0x222222);
+    const Working second = Shown();
+    QCOMPARE(QFileInfo(TempoPathsPict[1]).fileName(), QStringLiteral("ZarvoPict_1"));
+    QCOMPARE(TempoPathsPict[2], TempoPathsPict[1]);
+    QCOMPARE(TempoPathsPict[0], shared);
+    compareButtons(true, false);
+    edit(0x333333);
+    QCOMPARE(TempoPathsPict[3], TempoPathsPict[1]);
+    RestoreFromUndo(StateIndex - 1);
+    QCOMPARE(StateIndex, 2);
+    compareShown(second);
+    QVERIFY(fileErrors_.isEmpty());
+    // State 0 still refers to what is there now, which is not its file: the
+    // step that makes it the next one back says so, and offers no undo.
+    RestoreFromUndo(StateIndex - 1);
+    QCOMPARE(StateIndex, 1);
+    compareShown(first);
+    QCOMPARE(fileErrors_, QStringList{"ZarvoPict_0: 101"});
+    compareButtons(false, true);
+    RestoreFromUndo(StateIndex - 1);
+    QCOMPARE(StateIndex, 1);
+    QCOMPARE(fileErrors_.size(), 1);
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'|')));
+}
+
+// The state shown loses a file while nothing asks for it: stepping away from
+// it writes the file again first, so that the step back finds it.
+void TestUndoStore::stateLeftWritesItsLostFilesFirst_data()
+{
+    QTest::addColumn<bool>("pictureFile");
+    QTest::addColumn<QString>("kind");
+    for (const bool pictureFile : {false, true})
+        for (const Tampering& t : kTamperings)
+            if (t.code == FileError::FileNotFound)
+                QTest::addRow("%s: %s", pictureFile ? "its picture" : "its mask", t.kind)
+                    << pictureFile << QString(t.kind);
+}
+
+void TestUndoStore::stateLeftWritesItsLostFilesFirst()
+{
+    QFETCH(bool, pictureFile);
+    QFETCH(QString, kind);
+    editPicture(0x00FF00);
+    const Working painted = Shown();
+    Tamper(pictureFile ? TempoPathsPict[1] : TempoPathsMask[1], kind, temp_.path());
+    RestoreFromUndo(0);
+    QCOMPARE(StateIndex, 0);
+    compareButtons(false, true);
+    RestoreFromUndo(1);
+    QCOMPARE(StateIndex, 1);
+    compareShown(painted);
+    QVERIFY(fileErrors_.isEmpty());
+    QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(u'|')));
 }
 
 // The undo folder replaced by a link to a folder of the user's after some

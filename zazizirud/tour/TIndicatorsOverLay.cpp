@@ -7,6 +7,7 @@
 #include "platform/core/Truncate.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTimer>
 #include <cmath>
 
@@ -172,15 +173,9 @@ void TIndicatorsOverLay::SetPictAndMask()
 
 void TIndicatorsOverLay::Go(const TPt& textPoint, const TPt& target, bool withArrow)
 {
-    const bool tourSetting = WithArrow;
+    const auto restore = qScopeGuard([this, tourSetting = WithArrow] { WithArrow = tourSetting; });
     WithArrow = withArrow;
-    try {
-        Go(textPoint, target);
-    } catch (...) {
-        WithArrow = tourSetting;
-        throw;
-    }
-    WithArrow = tourSetting;
+    Go(textPoint, target);
 }
 
 void TIndicatorsOverLay::Go(const TPt& textPoint, const TPt& target)

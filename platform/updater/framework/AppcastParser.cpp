@@ -1,6 +1,6 @@
 #include "AppcastParser.h"
 
-#include "platform/updater/UpdaterTexts.h"
+#include "platform/updater/texts/UpdaterTexts.h"
 
 #include "UpdaterConfig.h"
 

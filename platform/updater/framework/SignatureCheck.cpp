@@ -1,6 +1,6 @@
 #include "SignatureCheck.h"
 
-#include "platform/updater/UpdaterTexts.h"
+#include "platform/updater/texts/UpdaterTexts.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>

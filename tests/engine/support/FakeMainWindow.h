@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 // A progress bar that keeps every value it is given.
 class FakeProgress : public platform::ProgressDisplay {
@@ -18,10 +19,16 @@ public:
     int maximum() const override { return maximum_; }
     void setValue(int v) override { value_ = v; values.append(v); }
     int value() const override { return value_; }
-    void refresh() override { ++refreshes; }
+    void refresh() override
+    {
+        ++refreshes;
+        if (onRefresh)
+            onRefresh();
+    }
 
     QList<int> values; // since the last show, the initial 0 included
     int shows = 0, hides = 0, refreshes = 0;
+    std::function<void()> onRefresh; // runs at every refresh, after the count
 
 private:
     bool visible_ = false;

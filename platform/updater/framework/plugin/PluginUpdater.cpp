@@ -4,7 +4,7 @@
 #include "platform/updater/framework/AppcastParser.h"
 #include "platform/updater/framework/DownloadStore.h"
 #include "platform/updater/framework/SignatureCheck.h"
-#include "platform/updater/UpdaterTexts.h"
+#include "platform/updater/texts/UpdaterTexts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #include "UpdateWindow.h"
 
-#include "platform/updater/UpdaterTexts.h"
+#include "platform/updater/texts/UpdaterTexts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
