@@ -26,6 +26,7 @@ set(TAMBLORIN_LAYERS
 # adds its subfolders.
 set(TAMBLORIN_SUBLAYERS_platform
   core          # pictures, drawing, readers, the interfaces the engine calls
+  helper        # what every helper program does around its work
   importer      # the picture importer's decoder, a program of its own
   pdfpage       # the PDF page drawer, a program of its own
   widgets       # the window facilities

@@ -29,7 +29,7 @@
 #include "platform/core/SrgbConversion.h"
 #include "support/BuiltHelpers.h"
 #include "support/PictureFiles.h"
-#include "../support/PhotoLike.h"
+#include "bench/support/PhotoLike.h"
 
 #include <Magick++.h>
 #include <QColorSpace>

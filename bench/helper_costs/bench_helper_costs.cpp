@@ -10,7 +10,7 @@
 #include "platform/core/PdfReader.h"
 #include "platform/importer/MagickDecoding.h"
 #include "platform/pdfpage/PdfPageDrawing.h"
-#include "../support/PhotoLike.h"
+#include "bench/support/PhotoLike.h"
 
 #include <Magick++.h>
 #include <QGuiApplication>
