@@ -19,6 +19,7 @@
 #include <csignal>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -198,16 +199,29 @@ QProcessEnvironment helperEnvironment(const QString& folder)
 // The helpers' folders are named after the program that made them.
 const char kFolderPrefix[] = "tamblorin-helper-";
 
+// Whether path is a real folder of this user's, not a link to one: the
+// temporary folder is shared, and a link there must never lead the removal
+// into someone's files.
+bool ownRealFolder(const QString& path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::getuid();
+}
+
 // Removes the helpers' folders that a program which ended without removing
 // them left behind (it was killed while a helper worked).
 void removeFoldersOfEndedPrograms(const QDir& temp)
 {
     const QString prefix = QLatin1String(kFolderPrefix);
-    for (const QString& name : temp.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden)) {
+    const QStringList names =
+        temp.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : names) {
         bool number = false;
         const qint64 owner = name.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&number);
-        if (number && owner > 0 && ::kill(pid_t(owner), 0) != 0 && errno == ESRCH)
-            QDir(temp.filePath(name)).removeRecursively();
+        const QString path = temp.filePath(name);
+        if (number && owner > 0 && ::kill(pid_t(owner), 0) != 0 && errno == ESRCH && ownRealFolder(path))
+            QDir(path).removeRecursively();
     }
 }
 

@@ -283,9 +283,18 @@ void HelperBudgetTest::foldersOfAKilledProgramRemoved()
         QVERIFY(temp.mkdir(folder));
         Write(temp.filePath(folder), QStringLiteral("magick-left"), "pixels");
     }
+    // A link of such a name, to a folder of the user's, is never followed.
+    const QString linked = QStringLiteral("tamblorin-helper-%1-LiNkEd").arg(endedPid);
+    QTemporaryDir users;
+    QVERIFY(users.isValid());
+    Write(users.path(), QStringLiteral("keep.txt"), "the user's");
+    QVERIFY(QFile::link(users.path(), temp.filePath(linked)));
     QVERIFY(PicLoader::LoadPictures(QFileInfo(write("a.psd", EncodeWithMagick(Sample(false), "PSD")))));
     QVERIFY(!temp.exists(left));
     QVERIFY(temp.exists(ours));
+    QVERIFY(QFileInfo(temp.filePath(linked)).isSymLink());
+    QVERIFY(QFile::exists(QDir(users.path()).filePath(QStringLiteral("keep.txt"))));
+    QVERIFY(QFile::remove(temp.filePath(linked)));
     QVERIFY(QDir(temp.filePath(ours)).removeRecursively());
 }
 
